@@ -1,0 +1,108 @@
+#include "button.h"
+
+#include "colours.h"
+
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The bevel of a classic raised button, outermost ring first.
+constexpr QColor highlight(255, 255, 255);
+constexpr QColor shadow(128, 128, 128);
+constexpr QColor darkShadow(0, 0, 0);
+constexpr QColor disabledText(128, 128, 128);
+constexpr int border = 2;
+
+void drawBevel(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+} // namespace
+
+Button::Button(QWidget *parent, Centring centring)
+    : QPushButton(parent), m_centring(centring)
+{
+    setAutoDefault(false);
+}
+
+QString Button::caption() const
+{
+    QString shown = text();
+    return shown.replace(u"&&"_s, u"&"_s);
+}
+
+void Button::setCaption(const QString &caption)
+{
+    // Doubled, an '&' is shown as itself and QAbstractButton grabs no mnemonic for it.
+    QString escaped = caption;
+    setText(escaped.replace(u'&', u"&&"_s));
+}
+
+QColor Button::face() const
+{
+    return palette().color(QPalette::Button);
+}
+
+void Button::setFace(const QColor &colour)
+{
+    if (face() == colour)
+        return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, colour);
+    setPalette(pal);
+}
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, face());
+
+    const bool sunken = isDown();
+    if (sunken) {
+        drawBevel(p, r, darkShadow, darkShadow);
+        drawBevel(p, r.adjusted(1, 1, -1, -1), shadow, shadow);
+    } else {
+        drawBevel(p, r, highlight, darkShadow);
+        drawBevel(p, r.adjusted(1, 1, -1, -1), face(), shadow);
+    }
+
+    QRect textArea = r.adjusted(border + 1, border, -border - 1, -border);
+    if (sunken)
+        textArea.translate(1, 1);
+    p.setClipRect(r.adjusted(border, border, -border, -border));
+    p.setFont(font());
+
+    const QString shown = text();
+    auto drawCaption = [&](const QRect &area) {
+        if (m_centring == Centring::Ink && !shown.isEmpty()) {
+            const QRect ink = p.fontMetrics().tightBoundingRect(shown);
+            const QPoint baseline = area.center() - ink.center();
+            p.drawText(baseline, shown);
+        } else {
+            p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, shown);
+        }
+    };
+    if (isEnabled()) {
+        p.setPen(Colour::ink);
+        drawCaption(textArea);
+    } else {
+        // Etched like a classic disabled caption: legible on any face colour.
+        p.setPen(highlight);
+        drawCaption(textArea.translated(1, 1));
+        p.setPen(disabledText);
+        drawCaption(textArea);
+    }
+
+    if (hasFocus()) {
+        p.setClipping(false);
+        p.setPen(QPen(Colour::ink, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(border + 1, border + 1, -border - 2, -border - 2));
+    }
+}

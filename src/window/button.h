@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button in the graphical style: its face is painted flat in its background colour
+// (QPalette::Button), with a thin raised border and a sunken look while pressed.
+//
+// Its caption is literal text: an '&' shows as an ampersand and makes no keyboard shortcut.
+class Button : public QPushButton
+{
+    Q_OBJECT
+public:
+    enum class Centring { LineBox, Ink };
+
+    explicit Button(QWidget *parent, Centring centring = Centring::LineBox);
+
+    QString caption() const;
+    void setCaption(const QString &caption);
+
+    QColor face() const;
+    void setFace(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Ink centring puts a single large letter in the middle of the face by its glyph, not by
+    // the font's line box, whose descent would push it upwards.
+    const Centring m_centring;
+};

@@ -1,0 +1,60 @@
+// Start-up and shutdown of the game window.
+#include "form1.h"
+
+#include "button.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString promptTitle = u"Kestrelix!"_s;
+
+QString askForEntry(const Form1::Prompt &prompt, const QString &label)
+{
+    QString entry;
+    do
+        entry = prompt(label, promptTitle).toUpper();
+    while (entry.isEmpty());
+    return entry;
+}
+} // namespace
+
+void Form1::load(const Prompt &prompt)
+{
+    selectedletter = 0;
+    whiteentry = askForEntry(prompt, u"Please nominate a captain for the WHITE team."_s);
+    blueentry = askForEntry(prompt, u"Please nominate a captain for the BLUE team."_s);
+    whitename = displayName(whiteentry);
+    bluename = displayName(blueentry);
+}
+
+void Form1::activate()
+{
+    cmdwhiteanswer->setCaption(u"White Answer ("_s + whitename + u')');
+    cmdblueanswer->setCaption(u"Blue Answer ("_s + bluename + u')');
+}
+
+QString Form1::displayName(const QString &entry)
+{
+    if (entry.isEmpty())
+        return entry;
+    // QString's case mapping is Unicode's, not the locale's; a character outside the Basic
+    // Multilingual Plane is two UTF-16 units and stays whole.
+    const qsizetype first = entry.at(0).isHighSurrogate() && entry.size() > 1
+                                    && entry.at(1).isLowSurrogate()
+                            ? 2
+                            : 1;
+    return entry.first(first).toUpper() + entry.sliced(first).toLower();
+}
+
+void Form1::quitClicked()
+{
+    QCoreApplication::quit();
+}
+
+QString askWithDialog(const QString &label, const QString &title)
+{
+    return QInputDialog::getText(nullptr, title, label);
+}
