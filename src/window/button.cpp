@@ -1,5 +1,6 @@
 #include "button.h"
 
+#include "bevel.h"
 #include "colours.h"
 
 #include <QPainter>
@@ -14,15 +15,6 @@ constexpr QColor darkShadow(0, 0, 0);
 constexpr QColor disabledText(128, 128, 128);
 constexpr int border = 2;
 
-void drawBevel(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
-{
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
 } // namespace
 
 Button::Button(QWidget *parent, Centring centring)

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "bevel.h"
 #include "button.h"
 #include "colours.h"
 #include "frame.h"
@@ -304,16 +305,18 @@ bool Form1::event(QEvent *event)
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(Colour::ink, 1));
     for (const RectangleRow &row : rectangles) {
-        p.setBrush(row.fill);
         // The outline lies inside the rectangle, on its outermost pixels.
-        p.drawRect(row.place.toPixels().adjusted(0, 0, -1, -1));
+        const QRect place = row.place.toPixels();
+        p.fillRect(place, row.fill);
+        drawBevel(p, place, Colour::ink, Colour::ink);
     }
 
-    p.setPen(QPen(Colour::ink, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // A line covers the pixels within a pixel of its path, its ends squared off.
+    constexpr int reach = lineWidth / 2;
     for (const LineRow &row : lines) {
-        p.drawLine(row.x1 / twipsPerPixel, row.y1 / twipsPerPixel, row.x2 / twipsPerPixel,
-                   row.y2 / twipsPerPixel);
+        const QRect path = QRect(QPoint(row.x1, row.y1) / twipsPerPixel,
+                                 QPoint(row.x2, row.y2) / twipsPerPixel).normalized();
+        p.fillRect(path.adjusted(-reach, -reach, reach, reach), Colour::ink);
     }
 }

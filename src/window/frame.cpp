@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include "bevel.h"
+
 #include <QPainter>
 
 namespace {
@@ -20,12 +22,10 @@ void Frame::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QFontMetrics metrics = fontMetrics();
     const int edge = title().isEmpty() ? 0 : metrics.height() / 2;
-    const QRect box = rect().adjusted(0, edge, -1, -1);
+    const QRect box = rect().adjusted(0, edge, 0, 0);
 
-    p.setPen(etchShadow);
-    p.drawRect(box.adjusted(0, 0, -1, -1));
-    p.setPen(etchLight);
-    p.drawRect(box.adjusted(1, 1, 0, 0));
+    drawBevel(p, box.adjusted(1, 1, 0, 0), etchLight, etchLight);
+    drawBevel(p, box.adjusted(0, 0, -1, -1), etchShadow, etchShadow);
 
     if (!title().isEmpty()) {
         QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()) + 2 * captionPadding,
