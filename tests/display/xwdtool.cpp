@@ -1,6 +1,7 @@
 // Reads a screenshot written by `xwd` of a 24-bit TrueColor screen, as Xvfb makes them.
 //
 //   xwdtool pixel FILE X Y [X Y ...]   prints "R,G,B" for each point, one a line
+//   xwdtool count FILE X Y W H R,G,B   prints how many pixels of the rectangle have that colour
 //   xwdtool png FILE OUT [X Y W H]     writes the picture, or a part of it, as PNG
 #include <QFile>
 #include <QImage>
@@ -51,7 +52,8 @@ QImage readXwd(const QString &path)
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
-        std::fputs("usage: xwdtool pixel FILE X Y [X Y ...] | xwdtool png FILE OUT [X Y W H]\n",
+        std::fputs("usage: xwdtool pixel FILE X Y [X Y ...] | xwdtool count FILE X Y W H R,G,B"
+                   " | xwdtool png FILE OUT [X Y W H]\n",
                    stderr);
         return 2;
     }
@@ -71,6 +73,20 @@ int main(int argc, char *argv[])
             const QRgb rgb = image.pixel(x, y);
             std::printf("%d,%d,%d\n", qRed(rgb), qGreen(rgb), qBlue(rgb));
         }
+        return 0;
+    }
+    if (mode == "count" && argc >= 8) {
+        const QRect area = QRect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                                 std::atoi(argv[6]))
+                               .intersected(image.rect());
+        int r = 0, g = 0, b = 0;
+        if (std::sscanf(argv[7], "%d,%d,%d", &r, &g, &b) != 3)
+            return 2;
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) == qRgb(r, g, b);
+        std::printf("%d\n", count);
         return 0;
     }
     if (mode == "png") {
