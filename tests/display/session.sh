@@ -104,6 +104,6 @@ done
 kill -0 "$app_pid" 2>/dev/null && fail "Quit did not end the program"
 status=0
 wait "$app_pid" || status=$?
-[ "$status" -eq 0 ] || fail "Quit ended the program with status $status"
+[ "$status" -eq 0 ] || fail "Quit ended the program with status $status: $(head -c 3000 "$work/out.log")"
 [ ! -s "$work/out.log" ] || fail "the program printed: $(cat "$work/out.log")"
 echo "ok: a round played on $DISPLAY, Quit with status 0"

@@ -1,0 +1,192 @@
+// Random clicks on the real window, compared with the reference model after every one.
+//
+// KESTRELIX_SEED=N replays one seed; KESTRELIX_EVENTS=N sets the events a seed.
+#include "game.h"
+#include "model.h"
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Button *buttonFor(Form1 &w, int event)
+{
+    if (event < Model::tiles)
+        return w.cmdletter[event];
+    switch (event) {
+    case Model::WhiteAnswer: return w.cmdwhiteanswer;
+    case Model::BlueAnswer: return w.cmdblueanswer;
+    case Model::NewGame: return w.cmdnewgame;
+    case Model::WhitePlus: return w.cmdwhiteplus;
+    case Model::WhiteMinus: return w.cmdwhiteminus;
+    case Model::BluePlus: return w.cmdblueplus;
+    case Model::BlueMinus: return w.cmdblueminus;
+    case Model::ResetScores: return w.cmdreset;
+    }
+    return nullptr;
+}
+
+const QColor &colourOf(char face)
+{
+    switch (face) {
+    case 'r': return Colour::selectedTile;
+    case 'b': return Colour::blueTeam;
+    case 'w': return Colour::whiteTeam;
+    default: return Colour::openTile;
+    }
+}
+
+// The first difference between the window and the model, or an empty string; also checks
+// what must hold whatever was clicked.
+QString difference(const Form1 &w, const Model &m)
+{
+    if (w.cmdwhiteanswer->isEnabled() != w.cmdblueanswer->isEnabled())
+        return u"the answer buttons differ in their enabled state"_s;
+    if (w.selectedletter < 0 || w.selectedletter >= Form1::tileCount)
+        return u"selectedletter is %1"_s.arg(w.selectedletter);
+    for (int i = 0; i < Model::tiles; ++i) {
+        if (w.cmdletter[i]->face() != colourOf(m.face[i]))
+            return u"tile %1 is %2, expected %3"_s.arg(i).arg(w.cmdletter[i]->face().name())
+                .arg(colourOf(m.face[i]).name());
+        if (w.cmdletter[i]->caption() != m.caption[i])
+            return u"tile %1 reads '%2', expected '%3'"_s.arg(i).arg(w.cmdletter[i]->caption(),
+                                                                    m.caption[i]);
+        if (!w.cmdletter[i]->isEnabled())
+            return u"tile %1 is disabled"_s.arg(i);
+    }
+    if (w.cmdblueanswer->isEnabled() != m.awaiting)
+        return u"answer buttons enabled: %1, expected %2"_s.arg(!m.awaiting).arg(m.awaiting);
+    if (w.lblmessage->text() != m.message)
+        return u"message '%1', expected '%2'"_s.arg(w.lblmessage->text(), m.message);
+    if (w.lblwhitescore->text() != QString::number(m.white))
+        return u"WHITE score %1, expected %2"_s.arg(w.lblwhitescore->text()).arg(m.white);
+    if (w.lblbluescore->text() != QString::number(m.blue))
+        return u"BLUE score %1, expected %2"_s.arg(w.lblbluescore->text()).arg(m.blue);
+    if (w.cmdwhiteanswer->caption() != u"White Answer ("_s + m.whiteName + u')'
+        || w.cmdblueanswer->caption() != u"Blue Answer ("_s + m.blueName + u')')
+        return u"an answer button's caption changed"_s;
+    for (const Button *b : {w.cmdnewgame, w.cmdquit, w.cmdwhiteplus, w.cmdwhiteminus,
+                            w.cmdblueplus, w.cmdblueminus, w.cmdreset})
+        if (!b->isEnabled() || b->face() != Colour::panel)
+            return b->objectName() + u" changed its look"_s;
+    return {};
+}
+
+// Plays events on a fresh window; returns the index of the first event after which the window
+// and the model differ (and what differs), or -1.
+qsizetype firstDivergence(const std::vector<int> &events, QString *what = nullptr)
+{
+    Game game(u"kim"_s, u"lou"_s);
+    Model model(u"Kim"_s, u"Lou"_s);
+    for (size_t i = 0; i < events.size(); ++i) {
+        buttonFor(game.window, events[i])->click();
+        model.apply(events[i]);
+        const QString diff = difference(game.window, model);
+        if (!diff.isEmpty()) {
+            if (what)
+                *what = diff;
+            return qsizetype(i);
+        }
+    }
+    return -1;
+}
+
+// Cuts a diverging run down, chunk by chunk, to a short sequence that still diverges.
+std::vector<int> shrink(std::vector<int> events)
+{
+    QElapsedTimer budget;
+    budget.start();
+    for (size_t chunk = events.size() / 2; chunk >= 1 && budget.elapsed() < 60'000; chunk /= 2) {
+        for (size_t start = 0; start + chunk <= events.size() && budget.elapsed() < 60'000;) {
+            std::vector<int> shorter(events.begin(), events.begin() + qsizetype(start));
+            shorter.insert(shorter.end(), events.begin() + qsizetype(start + chunk), events.end());
+            const qsizetype at = firstDivergence(shorter);
+            if (at >= 0)
+                events.assign(shorter.begin(), shorter.begin() + at + 1);
+            else
+                start += chunk;
+        }
+    }
+    return events;
+}
+
+int randomEvent(std::mt19937_64 &random)
+{
+    // Tiles most often, as in play; every other button, the disabled ones included.
+    std::uniform_int_distribution<int> kind(0, 99), tile(0, Model::tiles - 1),
+        other(Model::WhiteAnswer, Model::EventCount - 1);
+    const int roll = kind(random);
+    if (roll < 45)
+        return tile(random);
+    if (roll < 75)
+        return roll < 60 ? Model::WhiteAnswer : Model::BlueAnswer;
+    return other(random);
+}
+
+} // namespace
+
+class TestRandomPlay : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void againstModel_data();
+    void againstModel();
+};
+
+void TestRandomPlay::againstModel_data()
+{
+    QTest::addColumn<quint64>("seed");
+    const QByteArray fixed = qgetenv("KESTRELIX_SEED");
+    if (!fixed.isEmpty()) {
+        QTest::newRow("replay") << fixed.toULongLong();
+        return;
+    }
+    for (quint64 seed : {1u, 2u, 3u, 4u})
+        QTest::addRow("seed %llu", seed) << seed;
+    const quint64 fresh = quint64(std::chrono::system_clock::now().time_since_epoch().count());
+    QTest::addRow("seed %llu (new this run)", fresh) << fresh;
+}
+
+void TestRandomPlay::againstModel()
+{
+    QFETCH(quint64, seed);
+    const int count = qEnvironmentVariableIsSet("KESTRELIX_EVENTS")
+                          ? qEnvironmentVariableIntValue("KESTRELIX_EVENTS")
+                          : 200'000;
+    qInfo("seed %llu: %d events (replay with KESTRELIX_SEED=%llu)", seed, count, seed);
+
+    std::mt19937_64 random(seed);
+    Game game(u"kim"_s, u"lou"_s);
+    Model model(u"Kim"_s, u"Lou"_s);
+    QVERIFY(game.active);
+    QCOMPARE(difference(game.window, model), QString());
+
+    std::vector<int> events;
+    events.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int event = randomEvent(random);
+        events.push_back(event);
+        buttonFor(game.window, event)->click();
+        model.apply(event);
+        const QString diff = difference(game.window, model);
+        if (diff.isEmpty())
+            continue;
+
+        QStringList steps;
+        QString what;
+        const std::vector<int> shortest = shrink(events);
+        firstDivergence(shortest, &what);
+        for (int e : shortest)
+            steps << Model::name(e);
+        QFAIL(qPrintable(u"seed %1, event %2: %3\n   shortest sequence (%4 clicks): %5 -> %6"_s
+                             .arg(seed).arg(i).arg(diff).arg(shortest.size())
+                             .arg(steps.join(u", "_s), what)));
+    }
+}
+
+QTEST_MAIN(TestRandomPlay)
+#include "tst_randomplay.moc"
