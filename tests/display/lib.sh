@@ -51,7 +51,7 @@ wait_for_new_window() {
         done
         sleep 0.05
     done
-    fail "no new Kestrelix! window appeared"
+    fail "no new Kestrelix! window appeared: $(head -c 2000 "$work/out.log" 2>/dev/null)"
 }
 
 # answer_prompt TEXT: waits for the next prompt, types TEXT into it and presses Return
@@ -116,4 +116,40 @@ expect() {
 # click X Y: a real left click at a point of the client area.
 click() {
     xdotool mousemove --sync $((gx + $1)) $((gy + $2)) click 1
+}
+
+# Starts the program in a folder of its own (so a core file would show), output to out.log;
+# sets app_pid.
+start_app() {
+    local exe
+    exe=$(readlink -f "$1")
+    mkdir -p "$work/cwd"
+    (cd "$work/cwd" && ulimit -c unlimited && exec "$exe") >"$work/out.log" 2>&1 &
+    app_pid=$!
+    pids+=("$app_pid")
+    prompt_ids=""
+}
+
+# wait_exit SECONDS: waits for the program to end and sets status; fails if it does not.
+wait_exit() {
+    local i
+    for i in $(seq $(($1 * 20))); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program was still running after $1 s"
+    status=0
+    wait "$app_pid" || status=$?
+}
+
+# Starts openbox on the display and waits until it manages windows.
+start_openbox() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    local i
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 }

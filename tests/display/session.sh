@@ -9,9 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 yellow=255,255,0 red=255,0,0 blue=0,0,255 white=255,255,255 panel=255,224,192 black=0,0,0
 
 start_xvfb
-"$app" >"$work/out.log" 2>&1 &
-app_pid=$!
-pids+=("$app_pid")
+start_app "$app"
 
 # Escape at the first prompt asks again; an empty answer at the second asks again.
 answer_prompt ESCAPE
@@ -97,13 +95,7 @@ shot
 [ "$(count 153 273 87 71 "$black")" != "$score_ink" ] || fail "Reset Board touched the score"
 
 click 80 188 # Quit
-for i in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "Quit did not end the program"
-status=0
-wait "$app_pid" || status=$?
+wait_exit 2
 [ "$status" -eq 0 ] || fail "Quit ended the program with status $status: $(head -c 3000 "$work/out.log")"
 [ ! -s "$work/out.log" ] || fail "the program printed: $(cat "$work/out.log")"
 echo "ok: a round played on $DISPLAY, Quit with status 0"

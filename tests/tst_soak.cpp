@@ -1,0 +1,102 @@
+// Long sessions of random clicks on the shown window, each click painted before the next.
+//
+//   session       KESTRELIX_EVENTS clicks (10,000 unless set), then the window must agree with
+//                 the reference model; run under valgrind by CTest
+//   memoryIsFlat  resident memory after 100,000 clicks within 1 MiB of that after 1,000
+#include "game.h"
+#include "model.h"
+
+#include <QFile>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+Button *buttonFor(Form1 &w, int event)
+{
+    const std::array<Button *, Model::EventCount - Model::tiles> others{
+        w.cmdwhiteanswer, w.cmdblueanswer, w.cmdnewgame,   w.cmdwhiteplus,
+        w.cmdwhiteminus,  w.cmdblueplus,   w.cmdblueminus, w.cmdreset};
+    return event < Model::tiles ? w.cmdletter[event] : others[event - Model::tiles];
+}
+
+struct Session
+{
+    Game game{u"kim"_s, u"lou"_s};
+    Model model{u"Kim"_s, u"Lou"_s};
+    std::mt19937_64 random{20261218};
+
+    void play(int count)
+    {
+        std::uniform_int_distribution<int> event(0, Model::EventCount - 1);
+        for (int i = 0; i < count; ++i) {
+            const int e = event(random);
+            buttonFor(game.window, e)->click();
+            model.apply(e);
+            QCoreApplication::processEvents(); // paints what the click changed
+        }
+    }
+
+    bool agrees() const
+    {
+        for (int i = 0; i < Model::tiles; ++i)
+            if (game.window.cmdletter[i]->caption() != model.caption[i])
+                return false;
+        return game.window.lblmessage->text() == model.message
+               && game.window.lblwhitescore->text() == QString::number(model.white)
+               && game.window.lblbluescore->text() == QString::number(model.blue)
+               && game.window.cmdblueanswer->isEnabled() == model.awaiting;
+    }
+};
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void session();
+    void memoryIsFlat();
+};
+
+void TestSoak::session()
+{
+    const int count = qEnvironmentVariableIsSet("KESTRELIX_EVENTS")
+                          ? qEnvironmentVariableIntValue("KESTRELIX_EVENTS")
+                          : 10'000;
+    Session s;
+    QVERIFY(s.game.active);
+    s.play(count);
+    QVERIFY(s.agrees());
+    qInfo("%d events played and painted", count);
+}
+
+void TestSoak::memoryIsFlat()
+{
+    Session s;
+    QVERIFY(s.game.active);
+    s.play(1'000);
+    const qint64 before = residentKiB();
+    s.play(99'000);
+    const qint64 after = residentKiB();
+    QVERIFY(before > 0 && after > 0);
+    qInfo("resident memory: %lld KiB after 1,000 events, %lld KiB after 100,000", before, after);
+    QVERIFY2(after - before <= 1024, qPrintable(u"grew by %1 KiB"_s.arg(after - before)));
+    QVERIFY(s.agrees());
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
