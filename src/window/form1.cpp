@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 
@@ -39,30 +40,50 @@ struct FontSpec
     Face face;
     double points;
     bool bold = true;
+    // A captain's name may be in any script, so its controls fall back on other faces for
+    // characters the face lacks. The program's own texts need none, and skipping the fallback
+    // search spares fontconfig's slowest call at start.
+    bool showsNames = false;
 };
+
+// The face itself where it is installed, else its metric-compatible stand-in. Asking Qt for a
+// family that is not installed costs a fontconfig fallback search per font, so the choice is
+// made once, from the font database.
+QString family(Face face)
+{
+    struct Choice
+    {
+        const char16_t *face, *standIn;
+    };
+    // MS Sans Serif is a bitmap face of about Arial's width: Liberation Sans, not a wider sans.
+    static constexpr Choice choices[] = {{u"Arial", u"Liberation Sans"},
+                                         {u"Courier New", u"Liberation Mono"},
+                                         {u"MS Sans Serif", u"Liberation Sans"}};
+    static const auto resolved = [] {
+        // QFontDatabase::hasFamily() would ask fontconfig for aliases: the list is enough.
+        const QStringList installed = QFontDatabase::families();
+        std::array<QString, std::size(choices)> out;
+        for (size_t i = 0; i < out.size(); ++i) {
+            const QString wanted = QString::fromUtf16(choices[i].face);
+            const QString standIn = QString::fromUtf16(choices[i].standIn);
+            out[i] = installed.contains(wanted) || !installed.contains(standIn) ? wanted
+                                                                                : standIn;
+        }
+        return out;
+    }();
+    return resolved[size_t(face)];
+}
 
 // Pixel sizes, not point sizes: the window is drawn the same whatever dpi the desktop reports,
 // and Qt's device-independent pixels still scale it as a whole on a high-dpi screen.
 QFont makeFont(FontSpec spec)
 {
-    QFont font;
-    switch (spec.face) {
-    case Face::Arial:
-        font.setFamilies({u"Arial"_s, u"Liberation Sans"_s});
-        font.setStyleHint(QFont::SansSerif);
-        break;
-    case Face::CourierNew:
-        font.setFamilies({u"Courier New"_s, u"Liberation Mono"_s});
-        font.setStyleHint(QFont::TypeWriter);
-        break;
-    case Face::MsSansSerif:
-        // A bitmap face of about Arial's width; Liberation Sans stands in where it is missing.
-        font.setFamilies({u"MS Sans Serif"_s, u"Liberation Sans"_s});
-        font.setStyleHint(QFont::SansSerif);
-        break;
-    }
+    QFont font(family(spec.face));
+    font.setStyleHint(spec.face == Face::CourierNew ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(qRound(spec.points * 96 / 72));
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    if (!spec.showsNames)
+        font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -108,7 +129,7 @@ constexpr LabelRow labels[] = {
     {&Form1::lblbluescore, "lblbluescore", &Form1::Frame2, {2160, 720, 1335, 1095},
      {Face::Arial, 48}, true, Colour::displayWhite, "0"},
     {&Form1::lblmessage, "lblmessage", nullptr, {120, 6600, 10695, 735},
-     {Face::CourierNew, 27.75}, true, Colour::displayWhite, newGameText},
+     {Face::CourierNew, 27.75, true, true}, true, Colour::displayWhite, newGameText},
 };
 
 struct ButtonRow
@@ -125,9 +146,9 @@ struct ButtonRow
 // In focus order.
 constexpr ButtonRow buttons[] = {
     {&Form1::cmdwhiteanswer, "cmdwhiteanswer", &Form1::Frame1, {1920, 240, 1695, 615},
-     {Face::Arial, 8.25}, "White Answer", false},
+     {Face::Arial, 8.25, true, true}, "White Answer", false},
     {&Form1::cmdblueanswer, "cmdblueanswer", &Form1::Frame1, {1920, 960, 1695, 615},
-     {Face::Arial, 8.25}, "Blue Answer", false},
+     {Face::Arial, 8.25, true, true}, "Blue Answer", false},
     {&Form1::cmdnewgame, "cmdnewgame", &Form1::Frame1, {120, 240, 1695, 615},
      {Face::Arial, 8.25}, "Reset Board", true},
     {&Form1::cmdquit, "cmdquit", &Form1::Frame1, {120, 960, 1695, 615}, {Face::Arial, 8.25},
