@@ -3,6 +3,7 @@
 # shellcheck shell=bash
 
 work=$(mktemp -d)
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY # the real X server, whatever the caller runs on
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
