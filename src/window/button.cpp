@@ -4,6 +4,7 @@
 #include "colours.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +53,31 @@ void Button::setFace(const QColor &colour)
 
 void Button::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
+    // Each look of a face is painted once and then copied: the 25 tiles share a few dozen looks,
+    // and a board reset repaints all of them.
+    const qreal scale = devicePixelRatio();
+    const QString key = u"kestrelix-button|%1x%2@%3|%4|%5%6%7|"_s.arg(width())
+                            .arg(height())
+                            .arg(scale)
+                            .arg(face().rgb(), 0, 16)
+                            .arg(isDown())
+                            .arg(isEnabled())
+                            .arg(hasFocus())
+                        + font().key() + u'|' + text();
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(size() * scale);
+        look.setDevicePixelRatio(scale);
+        QPainter p(&look);
+        paintFace(p);
+        p.end();
+        QPixmapCache::insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, look);
+}
+
+void Button::paintFace(QPainter &p)
+{
     const QRect r = rect();
     p.fillRect(r, face());
 

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+class QPainter;
+
 // A push button in the graphical style: its face is painted flat in its background colour
 // (QPalette::Button), with a thin raised border and a sunken look while pressed.
 //
@@ -24,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintFace(QPainter &p);
+
     // Ink centring puts a single large letter in the middle of the face by its glyph, not by
     // the font's line box, whose descent would push it upwards.
     const Centring m_centring;

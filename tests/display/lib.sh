@@ -4,6 +4,9 @@
 
 work=$(mktemp -d)
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY # the real X server, whatever the caller runs on
+# In a sanitizer build, the X11 platform's system libraries keep memory until exit; their
+# leak reports match the suppressions only with full stacks.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
