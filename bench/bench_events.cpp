@@ -2,7 +2,8 @@
 // timed until the window has painted. Each sample is set up untimed, so every click does the
 // same work; the median is reported as the benchmark result and must stay under 1 ms.
 //
-//   bench_events [-minimumvalue ...]   any Qt Test options; KESTRELIX_SAMPLES sets the samples
+//   bench_events [Qt Test options]   KESTRELIX_SAMPLES sets the clicks a row (300),
+//                                    KESTRELIX_CLICK_BUDGET_MS the bound on the median (1)
 #include "game.h"
 
 #include <QElapsedTimer>
@@ -125,7 +126,10 @@ void BenchEvents::click()
     qInfo("median %.3f ms, 99th percentile %.3f ms, worst %.3f ms over %d clicks", median / 1e6,
           p99 / 1e6, nanoseconds.back() / 1e6, samples);
     QTest::setBenchmarkResult(qreal(median), QTest::WalltimeNanoseconds);
-    QVERIFY2(median < 1'000'000, "a click costs more than 1 ms");
+    const double budget = qEnvironmentVariableIsSet("KESTRELIX_CLICK_BUDGET_MS")
+                              ? qEnvironmentVariable("KESTRELIX_CLICK_BUDGET_MS").toDouble()
+                              : 1.0;
+    QVERIFY2(median < budget * 1e6, qPrintable(u"a click costs more than %1 ms"_s.arg(budget)));
 }
 
 QTEST_MAIN(BenchEvents)

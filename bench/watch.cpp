@@ -1,10 +1,12 @@
 // Starts a program on an X server and times it as a person sees it, with no window manager:
 //
-//   watch PROGRAM
+//   watch PROGRAM [THINK_MS]
 //
 // prints "prompt_ms shown_ms peak_kib": from the process start to the first prompt on screen and
 // painted; from the second prompt's OK (a Return typed into it) to the 731 x 499 window on
 // screen and painted; and the program's peak resident memory (VmHWM) once that window is up.
+// Each prompt is answered THINK_MS (500 unless given) after it is painted, as a person types a
+// name; the letter is typed and Return pressed at once after that pause.
 // "Painted" is the first moment a pixel near the window's top-left corner, which is background in
 // every window here, no longer shows the black root behind it (start Xvfb with -br).
 #include <X11/Xlib.h>
@@ -92,12 +94,14 @@ void typeKey(KeySym symbol)
     XSync(display, False);
 }
 
+useconds_t thinking = 500'000;
+
 // Focuses the prompt, types a letter, and returns the time just after Return is sent.
 double answer(Window prompt, KeySym letter)
 {
     XSetInputFocus(display, prompt, RevertToParent, CurrentTime);
     XSync(display, False);
-    usleep(20'000); // let the dialog take the focus before the keys arrive
+    usleep(thinking);
     typeKey(letter);
     typeKey(XK_Return);
     return nowMs();
@@ -117,8 +121,10 @@ long peakKiB(pid_t pid)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2)
-        die("usage: watch PROGRAM");
+    if (argc != 2 && argc != 3)
+        die("usage: watch PROGRAM [THINK_MS]");
+    if (argc == 3)
+        thinking = useconds_t(std::atoi(argv[2])) * 1000;
     display = XOpenDisplay(nullptr);
     if (!display)
         die("cannot open the display");

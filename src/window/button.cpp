@@ -3,6 +3,7 @@
 #include "bevel.h"
 #include "colours.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -19,7 +20,7 @@ constexpr int border = 2;
 } // namespace
 
 Button::Button(QWidget *parent, Centring centring)
-    : QPushButton(parent), m_centring(centring)
+    : QPushButton(parent), m_centring(centring), m_fontKey(font().key())
 {
     setAutoDefault(false);
 }
@@ -51,21 +52,43 @@ void Button::setFace(const QColor &colour)
     setPalette(pal);
 }
 
+void Button::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_fontKey = font().key();
+    QPushButton::changeEvent(event);
+}
+
+// Everything a face's look depends on, one character a field: it is built at every paint.
+QString Button::lookKey() const
+{
+    const QRgb rgb = face().rgb();
+    const int state = int(isDown()) | int(isEnabled()) << 1 | int(hasFocus()) << 2
+                      | int(m_centring) << 3;
+    const char16_t fields[] = {u'K',
+                               char16_t(width()),
+                               char16_t(height()),
+                               char16_t(qRound(devicePixelRatio() * 100)),
+                               char16_t(rgb >> 16),
+                               char16_t(rgb & 0xffff),
+                               char16_t(state)};
+    QString key;
+    key.reserve(qsizetype(std::size(fields)) + m_fontKey.size() + 1 + text().size());
+    key.append(QStringView(fields, qsizetype(std::size(fields))));
+    key.append(m_fontKey);
+    key.append(u'\x1f');
+    key.append(text());
+    return key;
+}
+
 void Button::paintEvent(QPaintEvent *)
 {
     // Each look of a face is painted once and then copied: the 25 tiles share a few dozen looks,
     // and a board reset repaints all of them.
-    const qreal scale = devicePixelRatio();
-    const QString key = u"kestrelix-button|%1x%2@%3|%4|%5%6%7|"_s.arg(width())
-                            .arg(height())
-                            .arg(scale)
-                            .arg(face().rgb(), 0, 16)
-                            .arg(isDown())
-                            .arg(isEnabled())
-                            .arg(hasFocus())
-                        + font().key() + u'|' + text();
+    const QString key = lookKey();
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
+        const qreal scale = devicePixelRatio();
         look = QPixmap(size() * scale);
         look.setDevicePixelRatio(scale);
         QPainter p(&look);

@@ -23,12 +23,15 @@ public:
     void setFace(const QColor &colour);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString lookKey() const;
     void paintFace(QPainter &p);
 
     // Ink centring puts a single large letter in the middle of the face by its glyph, not by
     // the font's line box, whose descent would push it upwards.
     const Centring m_centring;
+    QString m_fontKey; // QFont::key() is dear, and the font is set once
 };

@@ -87,6 +87,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawOffScreen();
     void quitClicked();
 };
 

@@ -4,12 +4,19 @@
 #include "button.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QInputDialog>
+#include <QTimer>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString promptTitle = u"Kestrelix!"_s;
+
+// Nobody answers a prompt sooner: by then the first prompt is on screen and waits for typing.
+constexpr std::chrono::milliseconds promptPause(250);
 
 QString askForEntry(const Form1::Prompt &prompt, const QString &label)
 {
@@ -24,6 +31,9 @@ QString askForEntry(const Form1::Prompt &prompt, const QString &label)
 void Form1::load(const Prompt &prompt)
 {
     selectedletter = 0;
+    // While the host types, the window is drawn once off screen: its fonts, glyphs and button
+    // faces are then ready, and it appears at once after the last OK.
+    QTimer::singleShot(promptPause, this, &Form1::drawOffScreen);
     whiteentry = askForEntry(prompt, u"Please nominate a captain for the WHITE team."_s);
     blueentry = askForEntry(prompt, u"Please nominate a captain for the BLUE team."_s);
     whitename = displayName(whiteentry);
@@ -47,6 +57,16 @@ QString Form1::displayName(const QString &entry)
                             ? 2
                             : 1;
     return entry.first(first).toUpper() + entry.sliced(first).toLower();
+}
+
+void Form1::drawOffScreen()
+{
+    if (isVisible())
+        return;
+    QImage scratch(1, 1, QImage::Format_RGB32); // the drawing is what counts, not the picture
+    scratch.setDevicePixelRatio(devicePixelRatio());
+    render(&scratch);
+    create(); // the native window too, so that showing it only maps it
 }
 
 void Form1::quitClicked()

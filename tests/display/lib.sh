@@ -26,9 +26,9 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a free display number and exports DISPLAY; XVFB_ARGS adds options.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp ${XVFB_ARGS:-} 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     local i
