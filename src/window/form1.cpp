@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -323,12 +324,16 @@ bool Form1::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
+    // Qt repaints the window beneath every tile that changes: draw only what lies there.
+    const QRegion &region = event->region();
     QPainter p(this);
     for (const RectangleRow &row : rectangles) {
         // The outline lies inside the rectangle, on its outermost pixels.
         const QRect place = row.place.toPixels();
+        if (!region.intersects(place))
+            continue;
         p.fillRect(place, row.fill);
         drawBevel(p, place, Colour::ink, Colour::ink);
     }
@@ -337,7 +342,10 @@ void Form1::paintEvent(QPaintEvent *)
     constexpr int reach = lineWidth / 2;
     for (const LineRow &row : lines) {
         const QRect path = QRect(QPoint(row.x1, row.y1) / twipsPerPixel,
-                                 QPoint(row.x2, row.y2) / twipsPerPixel).normalized();
-        p.fillRect(path.adjusted(-reach, -reach, reach, reach), Colour::ink);
+                                 QPoint(row.x2, row.y2) / twipsPerPixel)
+                               .normalized()
+                               .adjusted(-reach, -reach, reach, reach);
+        if (region.intersects(path))
+            p.fillRect(path, Colour::ink);
     }
 }

@@ -28,7 +28,8 @@ fail() {
 
 # Starts Xvfb on a free display number and exports DISPLAY; XVFB_ARGS adds options.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp ${XVFB_ARGS:-} 3>"$work/display" \
+    # 24-bit colour stored in 32 bits a pixel, as on a desktop; by default Xvfb packs it in 24.
+    Xvfb -displayfd 3 -screen 0 1024x768x24+32 -noreset -nolisten tcp ${XVFB_ARGS:-} 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     local i
