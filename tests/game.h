@@ -2,6 +2,8 @@
 
 // A shown game window with scripted captains, and readable views of the board.
 
+#include "model.h"
+
 #include "board/board.h"
 #include "scoreboard/scoreboard.h"
 #include "window/button.h"
@@ -62,6 +64,15 @@ inline QString captions(const Form1 &window)
     for (const Button *tile : window.cmdletter)
         out += tile->caption().isEmpty() ? QStringLiteral(".") : tile->caption();
     return out;
+}
+
+// The button that a reference-model event clicks.
+inline Button *buttonFor(Form1 &w, int event)
+{
+    const std::array<Button *, Model::EventCount - Model::tiles> others{
+        w.cmdwhiteanswer, w.cmdblueanswer, w.cmdnewgame,   w.cmdwhiteplus,
+        w.cmdwhiteminus,  w.cmdblueplus,   w.cmdblueminus, w.cmdreset};
+    return event < Model::tiles ? w.cmdletter[event] : others[event - Model::tiles];
 }
 
 inline const QString homeFaces = QStringLiteral("yyyyyyyyyyyyyyyyyyyyyyyyy");

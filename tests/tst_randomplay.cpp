@@ -2,7 +2,6 @@
 //
 // KESTRELIX_SEED=N replays one seed; KESTRELIX_EVENTS=N sets the events a seed.
 #include "game.h"
-#include "model.h"
 
 #include <QElapsedTimer>
 
@@ -12,23 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Button *buttonFor(Form1 &w, int event)
-{
-    if (event < Model::tiles)
-        return w.cmdletter[event];
-    switch (event) {
-    case Model::WhiteAnswer: return w.cmdwhiteanswer;
-    case Model::BlueAnswer: return w.cmdblueanswer;
-    case Model::NewGame: return w.cmdnewgame;
-    case Model::WhitePlus: return w.cmdwhiteplus;
-    case Model::WhiteMinus: return w.cmdwhiteminus;
-    case Model::BluePlus: return w.cmdblueplus;
-    case Model::BlueMinus: return w.cmdblueminus;
-    case Model::ResetScores: return w.cmdreset;
-    }
-    return nullptr;
-}
 
 const QColor &colourOf(char face)
 {

@@ -4,7 +4,6 @@
 //                 the reference model; run under valgrind by CTest
 //   memoryIsFlat  resident memory after 100,000 clicks within 1 MiB of that after 1,000
 #include "game.h"
-#include "model.h"
 
 #include <QFile>
 
@@ -23,14 +22,6 @@ qint64 residentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     return -1;
-}
-
-Button *buttonFor(Form1 &w, int event)
-{
-    const std::array<Button *, Model::EventCount - Model::tiles> others{
-        w.cmdwhiteanswer, w.cmdblueanswer, w.cmdnewgame,   w.cmdwhiteplus,
-        w.cmdwhiteminus,  w.cmdblueplus,   w.cmdblueminus, w.cmdreset};
-    return event < Model::tiles ? w.cmdletter[event] : others[event - Model::tiles];
 }
 
 struct Session
