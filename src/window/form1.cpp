@@ -77,13 +77,13 @@ QString family(Face face)
 
 // Pixel sizes, not point sizes: the window is drawn the same whatever dpi the desktop reports,
 // and Qt's device-independent pixels still scale it as a whole on a high-dpi screen.
-QFont makeFont(FontSpec spec)
+QFont makeFont(FontSpec wanted)
 {
-    QFont font(family(spec.face));
-    font.setStyleHint(spec.face == Face::CourierNew ? QFont::TypeWriter : QFont::SansSerif);
-    font.setPixelSize(qRound(spec.points * 96 / 72));
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    if (!spec.showsNames)
+    QFont font(family(wanted.face));
+    font.setStyleHint(wanted.face == Face::CourierNew ? QFont::TypeWriter : QFont::SansSerif);
+    font.setPixelSize(qRound(wanted.points * 96 / 72));
+    font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
+    if (!wanted.showsNames)
         font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
