@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "window/frame.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -110,6 +112,10 @@ void TestStartup::statusBeforeLoad()
     QCOMPARE(window.cmdblueanswer->caption(), u"Blue Answer"_s);
     QCOMPARE(window.lblmessage->text(), u"New game, select first letter"_s);
     QCOMPARE(window.windowTitle(), u"Kestrelix!"_s);
+    QCOMPARE(window.Frame1->caption(), u"Controls"_s);
+    QCOMPARE(window.Frame2->caption(), u"Scores"_s);
+    QCOMPARE(window.Frame3->caption(), QString());
+    QCOMPARE(window.Frame2->accessibleName(), u"Scores"_s); // what a screen reader announces
     QCOMPARE(captions(window), homeCaptions);
     QCOMPARE(faces(window), homeFaces);
 }

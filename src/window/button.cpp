@@ -20,7 +20,7 @@ constexpr int border = 2;
 } // namespace
 
 Button::Button(QWidget *parent, Centring centring)
-    : QPushButton(parent), m_centring(centring), m_fontKey(font().key())
+    : QPushButton(parent), m_centring(centring)
 {
     setAutoDefault(false);
 }
@@ -55,13 +55,15 @@ void Button::setFace(const QColor &colour)
 void Button::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        m_fontKey = font().key();
+        m_fontKey.clear();
     QPushButton::changeEvent(event);
 }
 
 // Everything a face's look depends on, one character a field: it is built at every paint.
-QString Button::lookKey() const
+QString Button::lookKey()
 {
+    if (m_fontKey.isEmpty())
+        m_fontKey = font().key();
     const QRgb rgb = face().rgb();
     const int state = int(isDown()) | int(isEnabled()) << 1 | int(hasFocus()) << 2
                       | int(m_centring) << 3;

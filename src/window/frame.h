@@ -10,6 +10,11 @@ class Frame : public QGroupBox
 public:
     Frame(const QString &caption, QWidget *parent);
 
+    QString caption() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QString m_caption;
 };
