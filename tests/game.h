@@ -75,5 +75,45 @@ inline Button *buttonFor(Form1 &w, int event)
     return event < Model::tiles ? w.cmdletter[event] : others[event - Model::tiles];
 }
 
+// The first difference between the window and the model, or an empty string; also checks
+// what must hold whatever was clicked.
+inline QString difference(const Form1 &w, const Model &m)
+{
+    using namespace Qt::StringLiterals;
+    if (w.cmdwhiteanswer->isEnabled() != w.cmdblueanswer->isEnabled())
+        return u"the answer buttons differ in their enabled state"_s;
+    if (w.selectedletter < 0 || w.selectedletter >= Form1::tileCount)
+        return u"selectedletter is %1"_s.arg(w.selectedletter);
+    const QString shown = faces(w);
+    for (int i = 0; i < Model::tiles; ++i) {
+        if (shown[i] != QLatin1Char(m.face[i]))
+            return u"tile %1 looks '%2' (%3), expected '%4'"_s.arg(i)
+                .arg(shown[i])
+                .arg(w.cmdletter[i]->face().name())
+                .arg(QLatin1Char(m.face[i]));
+        if (w.cmdletter[i]->caption() != m.caption[i])
+            return u"tile %1 reads '%2', expected '%3'"_s.arg(i).arg(w.cmdletter[i]->caption(),
+                                                                    m.caption[i]);
+        if (!w.cmdletter[i]->isEnabled())
+            return u"tile %1 is disabled"_s.arg(i);
+    }
+    if (w.cmdblueanswer->isEnabled() != m.awaiting)
+        return u"answer buttons enabled: %1, expected %2"_s.arg(!m.awaiting).arg(m.awaiting);
+    if (w.lblmessage->text() != m.message)
+        return u"message '%1', expected '%2'"_s.arg(w.lblmessage->text(), m.message);
+    if (w.lblwhitescore->text() != QString::number(m.white))
+        return u"WHITE score %1, expected %2"_s.arg(w.lblwhitescore->text()).arg(m.white);
+    if (w.lblbluescore->text() != QString::number(m.blue))
+        return u"BLUE score %1, expected %2"_s.arg(w.lblbluescore->text()).arg(m.blue);
+    if (w.cmdwhiteanswer->caption() != u"White Answer ("_s + m.whiteName + u')'
+        || w.cmdblueanswer->caption() != u"Blue Answer ("_s + m.blueName + u')')
+        return u"an answer button's caption changed"_s;
+    for (const Button *b : {w.cmdnewgame, w.cmdquit, w.cmdwhiteplus, w.cmdwhiteminus,
+                            w.cmdblueplus, w.cmdblueminus, w.cmdreset})
+        if (!b->isEnabled() || b->face() != Colour::panel)
+            return b->objectName() + u" changed its look"_s;
+    return {};
+}
+
 inline const QString homeFaces = QStringLiteral("yyyyyyyyyyyyyyyyyyyyyyyyy");
 inline const QString homeCaptions = QStringLiteral("NHETFBQZGYVDRSUAJWMCKOPIL");

@@ -12,52 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor &colourOf(char face)
-{
-    switch (face) {
-    case 'r': return Colour::selectedTile;
-    case 'b': return Colour::blueTeam;
-    case 'w': return Colour::whiteTeam;
-    default: return Colour::openTile;
-    }
-}
-
-// The first difference between the window and the model, or an empty string; also checks
-// what must hold whatever was clicked.
-QString difference(const Form1 &w, const Model &m)
-{
-    if (w.cmdwhiteanswer->isEnabled() != w.cmdblueanswer->isEnabled())
-        return u"the answer buttons differ in their enabled state"_s;
-    if (w.selectedletter < 0 || w.selectedletter >= Form1::tileCount)
-        return u"selectedletter is %1"_s.arg(w.selectedletter);
-    for (int i = 0; i < Model::tiles; ++i) {
-        if (w.cmdletter[i]->face() != colourOf(m.face[i]))
-            return u"tile %1 is %2, expected %3"_s.arg(i).arg(w.cmdletter[i]->face().name())
-                .arg(colourOf(m.face[i]).name());
-        if (w.cmdletter[i]->caption() != m.caption[i])
-            return u"tile %1 reads '%2', expected '%3'"_s.arg(i).arg(w.cmdletter[i]->caption(),
-                                                                    m.caption[i]);
-        if (!w.cmdletter[i]->isEnabled())
-            return u"tile %1 is disabled"_s.arg(i);
-    }
-    if (w.cmdblueanswer->isEnabled() != m.awaiting)
-        return u"answer buttons enabled: %1, expected %2"_s.arg(!m.awaiting).arg(m.awaiting);
-    if (w.lblmessage->text() != m.message)
-        return u"message '%1', expected '%2'"_s.arg(w.lblmessage->text(), m.message);
-    if (w.lblwhitescore->text() != QString::number(m.white))
-        return u"WHITE score %1, expected %2"_s.arg(w.lblwhitescore->text()).arg(m.white);
-    if (w.lblbluescore->text() != QString::number(m.blue))
-        return u"BLUE score %1, expected %2"_s.arg(w.lblbluescore->text()).arg(m.blue);
-    if (w.cmdwhiteanswer->caption() != u"White Answer ("_s + m.whiteName + u')'
-        || w.cmdblueanswer->caption() != u"Blue Answer ("_s + m.blueName + u')')
-        return u"an answer button's caption changed"_s;
-    for (const Button *b : {w.cmdnewgame, w.cmdquit, w.cmdwhiteplus, w.cmdwhiteminus,
-                            w.cmdblueplus, w.cmdblueminus, w.cmdreset})
-        if (!b->isEnabled() || b->face() != Colour::panel)
-            return b->objectName() + u" changed its look"_s;
-    return {};
-}
-
 // Plays events on a fresh window; returns the index of the first event after which the window
 // and the model differ (and what differs), or -1.
 qsizetype firstDivergence(const std::vector<int> &events, QString *what = nullptr)

@@ -30,7 +30,8 @@ struct Session
     Model model{u"Kim"_s, u"Lou"_s};
     std::mt19937_64 random{20261218};
 
-    void play(int count)
+    // Plays count clicks; returns the first way the window and the model differ, if any.
+    QString play(int count)
     {
         std::uniform_int_distribution<int> event(0, Model::EventCount - 1);
         for (int i = 0; i < count; ++i) {
@@ -38,18 +39,10 @@ struct Session
             buttonFor(game.window, e)->click();
             model.apply(e);
             QCoreApplication::processEvents(); // paints what the click changed
+            if (const QString diff = difference(game.window, model); !diff.isEmpty())
+                return u"after %1, click %2: "_s.arg(Model::name(e)).arg(i) + diff;
         }
-    }
-
-    bool agrees() const
-    {
-        for (int i = 0; i < Model::tiles; ++i)
-            if (game.window.cmdletter[i]->caption() != model.caption[i])
-                return false;
-        return game.window.lblmessage->text() == model.message
-               && game.window.lblwhitescore->text() == QString::number(model.white)
-               && game.window.lblbluescore->text() == QString::number(model.blue)
-               && game.window.cmdblueanswer->isEnabled() == model.awaiting;
+        return {};
     }
 };
 
@@ -70,8 +63,7 @@ void TestSoak::session()
                           : 10'000;
     Session s;
     QVERIFY(s.game.active);
-    s.play(count);
-    QVERIFY(s.agrees());
+    QCOMPARE(s.play(count), QString());
     qInfo("%d events played and painted", count);
 }
 
@@ -79,14 +71,13 @@ void TestSoak::memoryIsFlat()
 {
     Session s;
     QVERIFY(s.game.active);
-    s.play(1'000);
+    QCOMPARE(s.play(1'000), QString());
     const qint64 before = residentKiB();
-    s.play(99'000);
+    QCOMPARE(s.play(99'000), QString());
     const qint64 after = residentKiB();
     QVERIFY(before > 0 && after > 0);
     qInfo("resident memory: %lld KiB after 1,000 events, %lld KiB after 100,000", before, after);
     QVERIFY2(after - before <= 1024, qPrintable(u"grew by %1 KiB"_s.arg(after - before)));
-    QVERIFY(s.agrees());
 }
 
 QTEST_MAIN(TestSoak)

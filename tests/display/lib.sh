@@ -118,6 +118,19 @@ expect() {
     fail "$what at $x,$y is $got, expected $want"
 }
 
+# changed_ink WHAT X Y W H OLD: waits up to 5 s for the number of black pixels in a rectangle of
+# the client area to differ from OLD, and prints the new number.
+changed_ink() {
+    local what=$1 old=$6 now i
+    for i in $(seq 100); do
+        shot
+        now=$(count "$2" "$3" "$4" "$5" 0,0,0)
+        [ "$now" != "$old" ] && { echo "$now"; return 0; }
+        sleep 0.05
+    done
+    fail "$what did not change"
+}
+
 # click X Y: a real left click at a point of the client area.
 click() {
     xdotool mousemove --sync $((gx + $1)) $((gy + $2)) click 1

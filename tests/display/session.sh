@@ -36,10 +36,8 @@ message_ink=$(count 9 441 711 47 "$black")
 [ "$message_ink" -gt 0 ] || fail "the message line shows no text"
 
 step_message() { # the message line must now show different text
-    local ink
-    ink=$(count 9 441 711 47 "$black")
-    [ "$ink" -gt 0 ] && [ "$ink" != "$message_ink" ] || fail "message line did not change after $1"
-    message_ink=$ink
+    message_ink=$(changed_ink "the message line, after $1," 9 441 711 47 "$message_ink")
+    [ "$message_ink" -gt 0 ] || fail "the message line shows no text after $1"
 }
 
 click 432 200 # tile 7
@@ -71,20 +69,9 @@ step_message "the WHITE answer"
 shot
 score_ink=$(count 153 273 87 71 "$black")
 click 220 368 # BLUE "+"
-for i in $(seq 100); do
-    shot
-    [ "$(count 153 273 87 71 "$black")" != "$score_ink" ] && break
-    sleep 0.05
-done
-one_ink=$(count 153 273 87 71 "$black")
-[ "$one_ink" != "$score_ink" ] || fail "BLUE score did not change on +"
+one_ink=$(changed_ink "the BLUE score, on +," 153 273 87 71 "$score_ink")
 xdotool key --clearmodifiers space # the focused BLUE "+" again, from the keyboard
-for i in $(seq 100); do
-    shot
-    [ "$(count 153 273 87 71 "$black")" != "$one_ink" ] && break
-    sleep 0.05
-done
-[ "$(count 153 273 87 71 "$black")" != "$one_ink" ] || fail "Space on BLUE + did nothing"
+changed_ink "the BLUE score, on Space at +," 153 273 87 71 "$one_ink" >/dev/null
 [ "$(count 25 273 87 71 "$black")" = "$score_ink" ] || fail "WHITE score changed"
 expect "blue tile 7 after scoring" 405 173 "$blue"
 
