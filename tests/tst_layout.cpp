@@ -49,6 +49,8 @@ private Q_SLOTS:
     void fonts_data();
     void fonts();
     void labelLook();
+    void labelDrawsAsQLabel_data();
+    void labelDrawsAsQLabel();
     void pixels_data();
     void pixels();
     void disabledCaptionIsGreyed();
@@ -166,6 +168,56 @@ void TestLayout::labelLook()
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->palette().color(QPalette::WindowText), black);
     }
+}
+
+// The labels paint from a cached look; what they show must be what QLabel itself draws for
+// the same text and settings, also after the text has changed.
+void TestLayout::labelDrawsAsQLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("message, new game") << u"lblmessage"_s << Form1::newGameMessage();
+    QTest::newRow("message, a letter") << u"lblmessage"_s << u"What 'Q' ....?"_s;
+    QTest::newRow("message, wrapped")
+        << u"lblmessage"_s << u"Wolfeschlegelsteinhausenbergerdorff, select a letter"_s;
+    QTest::newRow("message, right to left")
+        << u"lblmessage"_s << u"\u05e9\u05dc\u05d5\u05dd, select a letter"_s;
+    QTest::newRow("message, markup stays text") << u"lblmessage"_s << u"<b>Kim</b> &amp;"_s;
+    QTest::newRow("message, empty") << u"lblmessage"_s << QString();
+    QTest::newRow("score, framed") << u"lblwhitescore"_s << u"-17"_s;
+    QTest::newRow("team, unframed") << u"Label6"_s << u"BLUE"_s;
+    QTest::newRow("title") << u"Label1"_s << u"Kestrelix!"_s;
+}
+
+void TestLayout::labelDrawsAsQLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    Form1 window;
+    QLabel *label = window.findChild<QLabel *>(name);
+    QVERIFY(label);
+    label->setText(u"something else first"_s);
+    label->grab(); // a look of the old text is now cached
+    label->setText(text);
+
+    QLabel twin(label->parentWidget());
+    twin.setGeometry(label->geometry());
+    twin.setFont(label->font());
+    twin.setPalette(label->palette());
+    twin.setAutoFillBackground(label->autoFillBackground());
+    twin.setFrameStyle(label->frameStyle());
+    twin.setTextFormat(label->textFormat());
+    twin.setAlignment(label->alignment());
+    twin.setWordWrap(label->wordWrap());
+    twin.setIndent(label->indent());
+    twin.setText(text);
+
+    const QImage drawn = label->grab().toImage();
+    const QImage expected = twin.grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY2(drawn == expected, qPrintable(u"%1 differs from QLabel's drawing"_s.arg(name)));
 }
 
 // Colours at points of the window, in pixels, after a short round of play: tile 0 open, 1

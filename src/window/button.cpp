@@ -3,9 +3,7 @@
 #include "bevel.h"
 #include "colours.h"
 
-#include <QEvent>
 #include <QPainter>
-#include <QPixmapCache>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +21,8 @@ Button::Button(QWidget *parent, Centring centring)
     : QPushButton(parent), m_centring(centring)
 {
     setAutoDefault(false);
+    // The face covers every pixel: Qt need not repaint the parent beneath a button that changes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QString Button::caption() const
@@ -54,51 +54,18 @@ void Button::setFace(const QColor &colour)
 
 void Button::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
-        m_fontKey.clear();
+    m_looks.changeEvent(event);
     QPushButton::changeEvent(event);
-}
-
-// Everything a face's look depends on, one character a field: it is built at every paint.
-QString Button::lookKey()
-{
-    if (m_fontKey.isEmpty())
-        m_fontKey = font().key();
-    const QRgb rgb = face().rgb();
-    const int state = int(isDown()) | int(isEnabled()) << 1 | int(hasFocus()) << 2
-                      | int(m_centring) << 3;
-    const char16_t fields[] = {u'K',
-                               char16_t(width()),
-                               char16_t(height()),
-                               char16_t(qRound(devicePixelRatio() * 100)),
-                               char16_t(rgb >> 16),
-                               char16_t(rgb & 0xffff),
-                               char16_t(state)};
-    QString key;
-    key.reserve(qsizetype(std::size(fields)) + m_fontKey.size() + 1 + text().size());
-    key.append(QStringView(fields, qsizetype(std::size(fields))));
-    key.append(m_fontKey);
-    key.append(u'\x1f');
-    key.append(text());
-    return key;
 }
 
 void Button::paintEvent(QPaintEvent *)
 {
-    // Each look of a face is painted once and then copied: the 25 tiles share a few dozen looks,
-    // and a board reset repaints all of them.
-    const QString key = lookKey();
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        const qreal scale = devicePixelRatio();
-        look = QPixmap(size() * scale);
-        look.setDevicePixelRatio(scale);
-        QPainter p(&look);
-        paintFace(p);
-        p.end();
-        QPixmapCache::insert(key, look);
-    }
-    QPainter(this).drawPixmap(0, 0, look);
+    const QRgb rgb = face().rgb();
+    const int flags = int(isDown()) | int(isEnabled()) << 1 | int(hasFocus()) << 2
+                      | int(m_centring) << 3;
+    const char16_t state[] = {u'B', char16_t(rgb >> 16), char16_t(rgb & 0xffff), char16_t(flags)};
+    m_looks.paint(this, QStringView(state, qsizetype(std::size(state))), text(),
+                  [this](QPainter &p) { paintFace(p); });
 }
 
 void Button::paintFace(QPainter &p)

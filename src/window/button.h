@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look.h"
+
 #include <QPushButton>
 
 class QPainter;
@@ -27,11 +29,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString lookKey();
     void paintFace(QPainter &p);
 
     // Ink centring puts a single large letter in the middle of the face by its glyph, not by
     // the font's line box, whose descent would push it upwards.
     const Centring m_centring;
-    QString m_fontKey; // QFont::key() is dear: made at the first paint, kept while the font stays
+    LookCache m_looks;
 };

@@ -4,6 +4,7 @@
 #include "button.h"
 #include "colours.h"
 #include "frame.h"
+#include "label.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -254,11 +255,10 @@ Form1::Form1(QWidget *parent)
 
     for (const LabelRow &row : labels) {
         QWidget *parentWidget = row.frame ? static_cast<QWidget *>(this->*row.frame) : this;
-        QLabel *label = new QLabel(parentWidget);
+        Label *label = new Label(parentWidget);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(row.place.toPixels());
         label->setFont(makeFont(row.font));
-        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
         label->setIndent(0); // a framed QLabel would otherwise inset its text by half an 'x'

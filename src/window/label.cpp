@@ -1,0 +1,58 @@
+#include "label.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    // The look includes the background: Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    m_looks.changeEvent(event);
+    QLabel::changeEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    const QPalette &pal = palette();
+    const QRgb back = pal.color(backgroundRole()).rgb();
+    const QRgb ink = pal.color(foregroundRole()).rgb();
+    const char16_t state[] = {u'L',
+                              char16_t(back >> 16),
+                              char16_t(back & 0xffff),
+                              char16_t(ink >> 16),
+                              char16_t(ink & 0xffff),
+                              char16_t(frameStyle()),
+                              char16_t(lineWidth()),
+                              char16_t(alignment() | (wordWrap() ? Qt::TextWordWrap : 0)),
+                              char16_t(margin() << 1 | int(isEnabled()))};
+    m_looks.paint(this, QStringView(state, qsizetype(std::size(state))), text(),
+                  [this](QPainter &p) { paintLook(p); });
+}
+
+// What QLabel draws for plain text with no indent: its background, its frame, and the text in
+// the contents rectangle, laid out in the text's own direction.
+void Label::paintLook(QPainter &p)
+{
+    p.fillRect(rect(), palette().brush(backgroundRole()));
+    drawFrame(&p);
+
+    const QString shown = text();
+    const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(),
+                                                              margin()));
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft
+                                                                : Qt::LeftToRight;
+    int flags = QStyle::visualAlignment(direction, alignment())
+                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                : Qt::TextForceRightToLeft);
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    p.setFont(font());
+    style()->drawItemText(&p, area, flags, palette(), isEnabled(), shown, foregroundRole());
+}

@@ -1,0 +1,43 @@
+#include "look.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QWidget>
+
+void LookCache::changeEvent(const QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_fontKey.clear();
+}
+
+void LookCache::paint(QWidget *widget, QStringView state, const QString &text,
+                      const std::function<void(QPainter &)> &draw)
+{
+    if (m_fontKey.isEmpty())
+        m_fontKey = widget->font().key();
+    const qreal scale = widget->devicePixelRatio();
+
+    // One character a field: the key is built at every paint.
+    const char16_t geometry[] = {char16_t(widget->width()), char16_t(widget->height()),
+                                 char16_t(qRound(scale * 100))};
+    QString key;
+    key.reserve(qsizetype(std::size(geometry)) + state.size() + m_fontKey.size() + 1
+                + text.size());
+    key.append(QStringView(geometry, qsizetype(std::size(geometry))));
+    key.append(state);
+    key.append(m_fontKey);
+    key.append(u'\x1f');
+    key.append(text);
+
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(widget->size() * scale);
+        look.setDevicePixelRatio(scale);
+        QPainter p(&look);
+        draw(p);
+        p.end();
+        QPixmapCache::insert(key, look);
+    }
+    QPainter(widget).drawPixmap(0, 0, look);
+}
