@@ -18,11 +18,9 @@ constexpr int border = 2;
 } // namespace
 
 Button::Button(QWidget *parent, Centring centring)
-    : QPushButton(parent), m_centring(centring)
+    : QPushButton(parent), m_centring(centring), m_face(palette().color(QPalette::Button))
 {
     setAutoDefault(false);
-    // The face covers every pixel: Qt need not repaint the parent beneath a button that changes.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QString Button::caption() const
@@ -40,22 +38,23 @@ void Button::setCaption(const QString &caption)
 
 QColor Button::face() const
 {
-    return palette().color(QPalette::Button);
+    return m_face;
 }
 
 void Button::setFace(const QColor &colour)
 {
-    if (face() == colour)
+    if (m_face == colour)
         return;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Button, colour);
-    setPalette(pal);
+    m_face = colour;
+    update();
+    Q_EMIT faceChanged(colour);
 }
 
-void Button::changeEvent(QEvent *event)
+bool Button::event(QEvent *event)
 {
-    m_looks.changeEvent(event);
-    QPushButton::changeEvent(event);
+    const bool handled = QPushButton::event(event);
+    m_looks.eventHandled(this, event);
+    return handled;
 }
 
 void Button::paintEvent(QPaintEvent *)

@@ -6,8 +6,8 @@
 
 class QPainter;
 
-// A push button in the graphical style: its face is painted flat in its background colour
-// (QPalette::Button), with a thin raised border and a sunken look while pressed.
+// A push button in the graphical style: its face is painted flat in its own colour, with a thin
+// raised border and a sunken look while pressed.
 //
 // Its caption is literal text: an '&' shows as an ampersand and makes no keyboard shortcut.
 class Button : public QPushButton
@@ -24,8 +24,11 @@ public:
     QColor face() const;
     void setFace(const QColor &colour);
 
+Q_SIGNALS:
+    void faceChanged(const QColor &colour);
+
 protected:
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -34,5 +37,8 @@ private:
     // Ink centring puts a single large letter in the middle of the face by its glyph, not by
     // the font's line box, whose descent would push it upwards.
     const Centring m_centring;
+    // Kept here, not in the palette: a board reset recolours 25 tiles, and a palette change
+    // costs each of them a round of events.
+    QColor m_face;
     LookCache m_looks;
 };

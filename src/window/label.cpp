@@ -8,14 +8,13 @@ Label::Label(QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    // The look includes the background: Qt need not fill it first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Label::changeEvent(QEvent *event)
+bool Label::event(QEvent *event)
 {
-    m_looks.changeEvent(event);
-    QLabel::changeEvent(event);
+    const bool handled = QLabel::event(event);
+    m_looks.eventHandled(this, event);
+    return handled;
 }
 
 void Label::paintEvent(QPaintEvent *)

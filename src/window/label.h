@@ -13,7 +13,7 @@ public:
     explicit Label(QWidget *parent);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -5,10 +5,19 @@
 #include <QPixmapCache>
 #include <QWidget>
 
-void LookCache::changeEvent(const QEvent *event)
+void LookCache::eventHandled(QWidget *widget, const QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    switch (event->type()) {
+    case QEvent::FontChange:
         m_fontKey.clear();
+        break;
+    case QEvent::Polish:
+        // The style clears the attribute as it polishes a widget; set here, it stays.
+        widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        break;
+    default:
+        break;
+    }
 }
 
 void LookCache::paint(QWidget *widget, QStringView state, const QString &text,

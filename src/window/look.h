@@ -10,12 +10,13 @@ class QPainter;
 class QWidget;
 
 // A widget's painted looks, kept in QPixmapCache: a look seen before is copied, not drawn again.
-// The 25 tiles share a few dozen looks, and the labels show a few texts over and over.
+// The 25 tiles share a few dozen looks, and the labels show a few texts over and over. A look
+// covers every pixel of its widget, so Qt need not paint what lies beneath it.
 class LookCache
 {
 public:
-    // Forward every changeEvent: a new font makes new looks.
-    void changeEvent(const QEvent *event);
+    // Call with each event after the widget's base class has handled it.
+    void eventHandled(QWidget *widget, const QEvent *event);
 
     // Paints `widget` whole in the look that `state` and `text` describe with its size, scale and
     // font, drawing it with `draw` the first time it is needed.
