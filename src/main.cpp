@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(startupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    // The desktop entry's name: the desktop shows the window with that entry's icon.
+    QGuiApplication::setDesktopFileName(u"org.kestrelix.Kestrelix"_s);
 
     Form1 window;
     board::connect(window);

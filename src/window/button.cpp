@@ -18,7 +18,10 @@ constexpr int border = 2;
 } // namespace
 
 Button::Button(QWidget *parent, Centring centring)
-    : QPushButton(parent), m_centring(centring), m_face(palette().color(QPalette::Button))
+    : QPushButton(parent),
+      m_centring(centring),
+      m_face(palette().color(QPalette::Button)),
+      m_looks(LookCache::Keep::Shared)
 {
     setAutoDefault(false);
 }

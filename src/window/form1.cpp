@@ -115,6 +115,7 @@ struct LabelRow
     bool border;
     QColor background;
     const char *caption;
+    const char *description = ""; // for a screen reader, where the place alone tells it
 };
 
 constexpr LabelRow labels[] = {
@@ -125,11 +126,11 @@ constexpr LabelRow labels[] = {
     {&Form1::Label4, "Label4", &Form1::Frame2, {240, 240, 1335, 375}, {Face::Arial, 18}, false,
      Colour::panel, "WHITE"},
     {&Form1::lblwhitescore, "lblwhitescore", &Form1::Frame2, {240, 720, 1335, 1095},
-     {Face::Arial, 48}, true, Colour::displayWhite, "0"},
+     {Face::Arial, 48}, true, Colour::displayWhite, "0", "WHITE team's score"},
     {&Form1::Label6, "Label6", &Form1::Frame2, {2160, 240, 1335, 375}, {Face::Arial, 18}, false,
      Colour::panel, "BLUE"},
     {&Form1::lblbluescore, "lblbluescore", &Form1::Frame2, {2160, 720, 1335, 1095},
-     {Face::Arial, 48}, true, Colour::displayWhite, "0"},
+     {Face::Arial, 48}, true, Colour::displayWhite, "0", "BLUE team's score"},
     {&Form1::lblmessage, "lblmessage", nullptr, {120, 6600, 10695, 735},
      {Face::CourierNew, 27.75, true, true}, true, Colour::displayWhite, newGameText},
 };
@@ -143,6 +144,7 @@ struct ButtonRow
     FontSpec font;
     const char *caption;
     bool enabled;
+    const char *description = "";
 };
 
 // In focus order.
@@ -156,13 +158,13 @@ constexpr ButtonRow buttons[] = {
     {&Form1::cmdquit, "cmdquit", &Form1::Frame1, {120, 960, 1695, 615}, {Face::Arial, 8.25},
      "Quit", true},
     {&Form1::cmdwhiteplus, "cmdwhiteplus", &Form1::Frame2, {960, 1920, 615, 480},
-     {Face::Arial, 20.25}, "+", true},
+     {Face::Arial, 20.25}, "+", true, "Adds one to the WHITE team's score"},
     {&Form1::cmdwhiteminus, "cmdwhiteminus", &Form1::Frame2, {240, 1920, 615, 480},
-     {Face::Arial, 20.25}, "-", true},
+     {Face::Arial, 20.25}, "-", true, "Takes one from the WHITE team's score"},
     {&Form1::cmdblueminus, "cmdblueminus", &Form1::Frame2, {2160, 1920, 615, 495},
-     {Face::Arial, 20.25}, "-", true},
+     {Face::Arial, 20.25}, "-", true, "Takes one from the BLUE team's score"},
     {&Form1::cmdblueplus, "cmdblueplus", &Form1::Frame2, {2880, 1920, 615, 495},
-     {Face::Arial, 20.25}, "+", true},
+     {Face::Arial, 20.25}, "+", true, "Adds one to the BLUE team's score"},
     {&Form1::cmdreset, "cmdreset", &Form1::Frame2, {240, 2520, 3255, 375}, {Face::Arial, 15.75},
      "Reset Scores", true},
 };
@@ -219,6 +221,23 @@ constexpr LineRow lines[] = {
 };
 constexpr int lineWidth = 3;
 
+QString tileState(const QColor &face)
+{
+    struct State
+    {
+        QColor face;
+        const char *name;
+    };
+    static constexpr State states[] = {{Colour::openTile, "open"},
+                                       {Colour::selectedTile, "selected"},
+                                       {Colour::blueTeam, "BLUE"},
+                                       {Colour::whiteTeam, "WHITE"}};
+    for (const State &state : states)
+        if (state.face == face)
+            return QString::fromLatin1(state.name);
+    return QString();
+}
+
 void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette pal = widget->palette();
@@ -265,6 +284,7 @@ Form1::Form1(QWidget *parent)
         label->setFrameStyle(row.border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
         setBackground(label, row.background);
         label->setText(QString::fromUtf8(row.caption));
+        label->setAccessibleDescription(QString::fromUtf8(row.description));
         this->*row.control = label;
     }
     lblmessage->lower();
@@ -282,6 +302,12 @@ Form1::Form1(QWidget *parent)
         tile->setObjectName(u"cmdletter%1"_s.arg(index));
         tile->setGeometry(tilePlace(index).toPixels());
         tile->setFont(makeFont(tileFont));
+        // A credited tile shows no letter and tells its owner only by colour: a screen reader
+        // hears its letter always, and its state as the description.
+        tile->setAccessibleName(homeLetter(index));
+        connect(tile, &Button::faceChanged, tile, [tile](const QColor &face) {
+            tile->setAccessibleDescription(tileState(face));
+        });
         tile->setFace(Colour::openTile);
         tile->setCaption(homeLetter(index));
         letters->addButton(tile, index);
@@ -297,6 +323,7 @@ Form1::Form1(QWidget *parent)
         button->setFace(Colour::panel);
         button->setCaption(QString::fromUtf8(row.caption));
         button->setEnabled(row.enabled);
+        button->setAccessibleDescription(QString::fromUtf8(row.description));
         this->*row.control = button;
         chainFocus(button);
     }

@@ -5,7 +5,7 @@
 #include <QStyleOption>
 
 Label::Label(QWidget *parent)
-    : QLabel(parent)
+    : QLabel(parent), m_looks(LookCache::Keep::Last)
 {
     setTextFormat(Qt::PlainText);
 }

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-// A plain-text label painted as QLabel paints it, from a cached look: the message line shows a
-// few dozen texts in a game, and laying one out again costs more than the rest of a click.
+// A plain-text label painted as QLabel paints it, from a kept look: drawn while the first
+// prompt waits, it is ready for the window's first paint.
 class Label : public QLabel
 {
     Q_OBJECT

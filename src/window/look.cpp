@@ -39,13 +39,22 @@ void LookCache::paint(QWidget *widget, QStringView state, const QString &text,
     key.append(u'\x1f');
     key.append(text);
 
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap(widget->size() * scale);
+    auto drawn = [&] {
+        QPixmap look(widget->size() * scale);
         look.setDevicePixelRatio(scale);
         QPainter p(&look);
         draw(p);
-        p.end();
+        return look;
+    };
+    QPixmap look;
+    if (m_keep == Keep::Last) {
+        if (key != m_lastKey) {
+            m_last = drawn();
+            m_lastKey = key;
+        }
+        look = m_last;
+    } else if (!QPixmapCache::find(key, &look)) {
+        look = drawn();
         QPixmapCache::insert(key, look);
     }
     QPainter(widget).drawPixmap(0, 0, look);

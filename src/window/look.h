@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QStringView>
 
@@ -9,12 +10,20 @@ class QEvent;
 class QPainter;
 class QWidget;
 
-// A widget's painted looks, kept in QPixmapCache: a look seen before is copied, not drawn again.
-// The 25 tiles share a few dozen looks, and the labels show a few texts over and over. A look
-// covers every pixel of its widget, so Qt need not paint what lies beneath it.
+// A widget's painted look, kept so that a repaint copies it instead of drawing it again. A look
+// covers every pixel of its widget, so Qt need not paint what lies beneath it either.
 class LookCache
 {
 public:
+    enum class Keep {
+        Shared, // every look in QPixmapCache, shared with like widgets: the 25 tiles have a few
+                // dozen looks between them
+        Last,   // only the widget's latest look: the message line shows a new text at nearly
+                // every click, and a few dozen of its looks would fill megabytes
+    };
+
+    explicit LookCache(Keep keep) : m_keep(keep) {}
+
     // Call with each event after the widget's base class has handled it.
     void eventHandled(QWidget *widget, const QEvent *event);
 
@@ -24,5 +33,8 @@ public:
                const std::function<void(QPainter &)> &draw);
 
 private:
+    const Keep m_keep;
+    QString m_lastKey;
+    QPixmap m_last;
     QString m_fontKey; // QFont::key() is dear: made at the first paint, kept while the font stays
 };
