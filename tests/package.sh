@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built with CPack from this build, checked by lintian,
+# installed with apt, and started under Xvfb from the installed desktop entry's command.
+# Usage: package.sh BUILD_DIR XWDTOOL. Needs root, or sudo without a password; skips otherwise.
+set -euo pipefail
+build_dir=$1 xwdtool=$2
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/display/lib.sh"
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root() { "$@"; }
+elif sudo -n true 2>/dev/null; then
+    as_root() { sudo -n "$@"; }
+else
+    echo "SKIP: installing a package needs root or sudo"
+    exit 77
+fi
+
+(cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log") \
+    || fail "cpack: $(cat "$work/cpack.log")"
+deb=$(ls "$work"/deb/kestrelix_*.deb)
+lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges' >"$work/lintian.log" || true
+grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
+
+was_installed=$(dpkg-query -W -f='${Status}' kestrelix 2>/dev/null || true)
+[ "$was_installed" = "install ok installed" ] || trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kestrelix >/dev/null 2>&1 || true; cleanup' EXIT
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb" >"$work/apt.log" 2>&1 \
+    || fail "apt-get install: $(cat "$work/apt.log")"
+
+entry=/usr/share/applications/org.kestrelix.Kestrelix.desktop
+for file in "$entry" /usr/share/metainfo/org.kestrelix.Kestrelix.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/org.kestrelix.Kestrelix.svg \
+    /usr/share/man/man6/kestrelix.6.gz /usr/share/doc/kestrelix/copyright \
+    /usr/share/doc/kestrelix/changelog.gz; do
+    [ -f "$file" ] || fail "the package installed no $file"
+done
+desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+appstreamcli validate --no-net /usr/share/metainfo/org.kestrelix.Kestrelix.metainfo.xml >/dev/null \
+    || fail "the installed metainfo is not valid"
+
+# What the menu runs: the entry's Exec line, found on PATH as a desktop would.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+command=$(command -v "${exec_line%% *}") || fail "the entry's command '$exec_line' is not on PATH"
+[ "$command" = /usr/bin/kestrelix ] || fail "the entry starts $command, not the installed program"
+
+start_xvfb
+start_app "$command"
+answer_prompt "kim"
+answer_prompt "lou"
+wait_for_game
+expect "open tile 7" 405 173 255,255,0
+click 80 188 # Quit
+wait_exit 5
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+echo "installed $(basename "$deb"), started it from $entry and quit it"
