@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 
 Label::Label(QWidget *parent)
     : QLabel(parent), m_looks(LookCache::Keep::Last)

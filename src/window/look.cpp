@@ -39,22 +39,28 @@ void LookCache::paint(QWidget *widget, QStringView state, const QString &text,
     key.append(u'\x1f');
     key.append(text);
 
-    auto drawn = [&] {
-        QPixmap look(widget->size() * scale);
+    if (m_keep == Keep::Last) {
+        // Drawn over the old look: a new pixmap at each text would be a fresh mapping of memory.
+        if (key != m_lastKey) {
+            const QSize pixels = widget->size() * scale;
+            if (m_last.size() != pixels)
+                m_last = QPixmap(pixels);
+            m_last.setDevicePixelRatio(scale);
+            QPainter p(&m_last);
+            draw(p);
+            m_lastKey = key;
+        }
+        QPainter(widget).drawPixmap(0, 0, m_last);
+        return;
+    }
+
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(widget->size() * scale);
         look.setDevicePixelRatio(scale);
         QPainter p(&look);
         draw(p);
-        return look;
-    };
-    QPixmap look;
-    if (m_keep == Keep::Last) {
-        if (key != m_lastKey) {
-            m_last = drawn();
-            m_lastKey = key;
-        }
-        look = m_last;
-    } else if (!QPixmapCache::find(key, &look)) {
-        look = drawn();
+        p.end();
         QPixmapCache::insert(key, look);
     }
     QPainter(widget).drawPixmap(0, 0, look);

@@ -28,7 +28,7 @@ public:
     void eventHandled(QWidget *widget, const QEvent *event);
 
     // Paints `widget` whole in the look that `state` and `text` describe with its size, scale and
-    // font, drawing it with `draw` the first time it is needed.
+    // font, drawing it with `draw` the first time it is needed. `draw` paints every pixel.
     void paint(QWidget *widget, QStringView state, const QString &text,
                const std::function<void(QPainter &)> &draw);
 
