@@ -1,10 +1,12 @@
 #include "label.h"
 
+#include "bevel.h"
+
 #include <QPainter>
 #include <QStyle>
 
 Label::Label(QWidget *parent)
-    : QLabel(parent), m_looks(LookCache::Keep::Last)
+    : QLabel(parent), m_looks(LookCache::Keep::Recent)
 {
     setTextFormat(Qt::PlainText);
 }
@@ -39,7 +41,13 @@ void Label::paintEvent(QPaintEvent *)
 void Label::paintLook(QPainter &p)
 {
     p.fillRect(rect(), palette().brush(backgroundRole()));
-    drawFrame(&p);
+    if (frameStyle() == (QFrame::Box | QFrame::Plain) && lineWidth() == 1) {
+        // The same one-pixel box that QFrame draws with a pen, at a small part of the cost.
+        const QColor ink = palette().color(foregroundRole());
+        drawBevel(p, frameRect(), ink, ink);
+    } else {
+        drawFrame(&p);
+    }
 
     const QString shown = text();
     const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(),

@@ -5,6 +5,8 @@
 #include <QPixmapCache>
 #include <QWidget>
 
+#include <algorithm>
+
 void LookCache::eventHandled(QWidget *widget, const QEvent *event)
 {
     switch (event->type()) {
@@ -39,18 +41,22 @@ void LookCache::paint(QWidget *widget, QStringView state, const QString &text,
     key.append(u'\x1f');
     key.append(text);
 
-    if (m_keep == Keep::Last) {
-        // Drawn over the old look: a new pixmap at each text would be a fresh mapping of memory.
-        if (key != m_lastKey) {
+    if (m_keep == Keep::Recent) {
+        auto kept = std::find_if(m_recent.begin(), m_recent.end(),
+                                 [&key](const Kept &k) { return k.key == key; });
+        if (kept == m_recent.end()) {
+            // Drawn over the oldest look: a new pixmap at each text would map fresh memory.
+            kept = m_recent.end() - 1;
             const QSize pixels = widget->size() * scale;
-            if (m_last.size() != pixels)
-                m_last = QPixmap(pixels);
-            m_last.setDevicePixelRatio(scale);
-            QPainter p(&m_last);
+            if (kept->look.size() != pixels)
+                kept->look = QPixmap(pixels);
+            kept->look.setDevicePixelRatio(scale);
+            QPainter p(&kept->look);
             draw(p);
-            m_lastKey = key;
+            kept->key = key;
         }
-        QPainter(widget).drawPixmap(0, 0, m_last);
+        std::rotate(m_recent.begin(), kept, kept + 1);
+        QPainter(widget).drawPixmap(0, 0, m_recent.front().look);
         return;
     }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <functional>
 
 class QEvent;
@@ -18,8 +19,8 @@ public:
     enum class Keep {
         Shared, // every look in QPixmapCache, shared with like widgets: the 25 tiles have a few
                 // dozen looks between them
-        Last,   // only the widget's latest look: the message line shows a new text at nearly
-                // every click, and a few dozen of its looks would fill megabytes
+        Recent, // only the widget's few latest looks: the message line shows a new text at
+                // nearly every click, and a few dozen of its looks would fill megabytes
     };
 
     explicit LookCache(Keep keep) : m_keep(keep) {}
@@ -33,8 +34,15 @@ public:
                const std::function<void(QPainter &)> &draw);
 
 private:
+    struct Kept
+    {
+        QString key;
+        QPixmap look;
+    };
+
     const Keep m_keep;
-    QString m_lastKey;
-    QPixmap m_last;
+    // Most recent first. Four hold the two captains' invitations and the new game message
+    // while the letters' questions come and go.
+    std::array<Kept, 4> m_recent;
     QString m_fontKey; // QFont::key() is dear: made at the first paint, kept while the font stays
 };
