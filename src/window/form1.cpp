@@ -353,7 +353,8 @@ bool Form1::event(QEvent *event)
 
 void Form1::paintEvent(QPaintEvent *event)
 {
-    // Qt repaints the window beneath every tile that changes: draw only what lies there.
+    // Tiles and labels cover their own pixels, so the window repaints only where it is exposed:
+    // draw only what lies there.
     const QRegion &region = event->region();
     QPainter p(this);
     for (const RectangleRow &row : rectangles) {
