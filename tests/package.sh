@@ -19,6 +19,7 @@ fi
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log") \
     || fail "cpack: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/deb/kestrelix_*.deb)
+command -v lintian >/dev/null || fail "lintian is not installed"
 lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges' >"$work/lintian.log" || true
 grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
 
