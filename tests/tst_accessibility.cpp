@@ -3,6 +3,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void buttonsTellTheirCaption();
     void scoresTellTheirTeam();
     void everyControlIsNamed();
+    void promptFieldIsNamed();
 };
 
 void TestAccessibility::tileTellsLetterAndState_data()
@@ -154,6 +159,29 @@ void TestAccessibility::everyControlIsNamed()
     };
     walk(window);
     QCOMPARE(buttons, Form1::tileCount + 9);
+}
+
+// At the prompts, a screen reader hears what the typing field is for: the prompt's question.
+void TestAccessibility::promptFieldIsNamed()
+{
+    QString heard;
+    std::function<void()> listen = [&heard, &listen] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QInputDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (auto *field = dialog->findChild<QLineEdit *>())
+                heard = accessible(field)->text(QAccessible::Name);
+            dialog->setTextValue(u"kim"_s);
+            dialog->accept();
+            return;
+        }
+        QTimer::singleShot(10, listen); // not shown yet
+    };
+    QTimer::singleShot(0, listen);
+    QCOMPARE(askWithDialog(u"Please nominate a captain for the WHITE team."_s, u"Kestrelix!"_s),
+             u"kim"_s);
+    QCOMPARE(heard, u"Please nominate a captain for the WHITE team."_s);
 }
 
 QTEST_MAIN(TestAccessibility)
