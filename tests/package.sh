@@ -53,4 +53,15 @@ expect "open tile 7" 405 173 255,255,0
 click 80 188 # Quit
 wait_exit 5
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
-echo "installed $(basename "$deb"), started it from $entry and quit it"
+
+# And as GNOME's menu starts it: GLib's launcher reads the entry itself.
+prompt_ids=""
+gio launch "$entry" >"$work/gio.log" 2>&1 || fail "gio launch: $(cat "$work/gio.log")"
+wait_for_new_window "" >/dev/null
+launched=""
+for proc in /proc/[0-9]*; do
+    [ "$(readlink "$proc/exe" 2>/dev/null)" = /usr/bin/kestrelix ] && launched=${proc#/proc/}
+done
+[ -n "$launched" ] || fail "gio launch started no /usr/bin/kestrelix"
+kill "$launched"
+echo "installed $(basename "$deb"), started it from $entry, played to Quit, and launched it with gio"
