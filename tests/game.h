@@ -42,6 +42,20 @@ struct Game
     bool active = false;
 };
 
+// The button that a step of a click script names: a tile's index, B or W for an answer, N for
+// Reset Board; nullptr for anything else.
+inline Button *buttonNamed(Form1 &w, const QString &step)
+{
+    bool isTile = false;
+    const int index = step.toInt(&isTile);
+    if (isTile)
+        return index >= 0 && index < Form1::tileCount ? w.cmdletter[index] : nullptr;
+    return step == u"B" ? w.cmdblueanswer
+           : step == u"W" ? w.cmdwhiteanswer
+           : step == u"N" ? w.cmdnewgame
+                          : nullptr;
+}
+
 // One letter a tile: y open, r selected, b BLUE, w WHITE, ? anything else.
 inline QString faces(const Form1 &window)
 {

@@ -17,17 +17,13 @@ QAccessibleInterface *accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-// Clicks by name: a tile's index, or an answer or board button.
-void play(Form1 &w, const QStringList &clicks)
+// Clicks the buttons a script names, as in the board test: "7 B 7 8".
+void play(Form1 &w, const QString &script)
 {
-    for (const QString &click : clicks) {
-        bool isTile = false;
-        const int index = click.toInt(&isTile);
-        QWidget *target = isTile           ? w.cmdletter[index]
-                          : click == u"W"_s ? w.cmdwhiteanswer
-                          : click == u"B"_s ? w.cmdblueanswer
-                                            : w.cmdnewgame;
-        QTest::mouseClick(target, Qt::LeftButton);
+    for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
+        Button *button = buttonNamed(w, step);
+        QVERIFY2(button, qPrintable(u"unknown step "_s + step));
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 }
 
@@ -48,26 +44,23 @@ private Q_SLOTS:
 
 void TestAccessibility::tileTellsLetterAndState_data()
 {
-    QTest::addColumn<QStringList>("clicks"); // tile indexes, W, B, or R for Reset Board
+    QTest::addColumn<QString>("clicks"); // tile indexes, B and W the answers, N Reset Board
     QTest::addColumn<int>("tile");
     QTest::addColumn<QString>("state");
 
-    QTest::newRow("open") << QStringList() << 7 << u"open"_s;
-    QTest::newRow("selected") << QStringList{u"7"_s} << 7 << u"selected"_s;
-    QTest::newRow("credited BLUE, no letter shown") << QStringList{u"7"_s, u"B"_s} << 7
-                                                    << u"BLUE"_s;
-    QTest::newRow("credited WHITE, no letter shown") << QStringList{u"7"_s, u"W"_s} << 7
-                                                     << u"WHITE"_s;
-    QTest::newRow("selection undone") << QStringList{u"7"_s, u"8"_s} << 7 << u"open"_s;
-    QTest::newRow("credited tile misclicked, then left")
-        << QStringList{u"7"_s, u"B"_s, u"7"_s, u"8"_s} << 7 << u"BLUE"_s;
-    QTest::newRow("board reset") << QStringList{u"7"_s, u"W"_s, u"R"_s} << 7 << u"open"_s;
-    QTest::newRow("last tile") << QStringList{u"24"_s, u"W"_s} << 24 << u"WHITE"_s;
+    QTest::newRow("open") << QString() << 7 << u"open"_s;
+    QTest::newRow("selected") << u"7"_s << 7 << u"selected"_s;
+    QTest::newRow("credited BLUE, no letter shown") << u"7 B"_s << 7 << u"BLUE"_s;
+    QTest::newRow("credited WHITE, no letter shown") << u"7 W"_s << 7 << u"WHITE"_s;
+    QTest::newRow("selection undone") << u"7 8"_s << 7 << u"open"_s;
+    QTest::newRow("credited tile misclicked, then left") << u"7 B 7 8"_s << 7 << u"BLUE"_s;
+    QTest::newRow("board reset") << u"7 W N"_s << 7 << u"open"_s;
+    QTest::newRow("last tile") << u"24 W"_s << 24 << u"WHITE"_s;
 }
 
 void TestAccessibility::tileTellsLetterAndState()
 {
-    QFETCH(QStringList, clicks);
+    QFETCH(QString, clicks);
     QFETCH(int, tile);
     QFETCH(QString, state);
 

@@ -17,18 +17,10 @@ void click(QAbstractButton *button)
 void play(Form1 &window, const QString &script)
 {
     for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
-        bool isTile = false;
-        const int index = step.toInt(&isTile);
-        if (isTile)
-            click(window.cmdletter.at(index));
-        else if (step == u"B")
-            click(window.cmdblueanswer);
-        else if (step == u"W")
-            click(window.cmdwhiteanswer);
-        else if (step == u"N")
-            click(window.cmdnewgame);
-        else
+        Button *button = buttonNamed(window, step);
+        if (!button)
             QFAIL(qPrintable(u"unknown step "_s + step));
+        click(button);
 
         QCOMPARE(window.cmdwhiteanswer->isEnabled(), window.cmdblueanswer->isEnabled());
         QCOMPARE(window.lblwhitescore->text(), u"0"_s);
