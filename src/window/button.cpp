@@ -3,6 +3,7 @@
 #include "bevel.h"
 #include "colours.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -60,13 +61,13 @@ bool Button::event(QEvent *event)
     return handled;
 }
 
-void Button::paintEvent(QPaintEvent *)
+void Button::paintEvent(QPaintEvent *event)
 {
     const QRgb rgb = face().rgb();
     const int flags = int(isDown()) | int(isEnabled()) << 1 | int(hasFocus()) << 2
                       | int(m_centring) << 3;
     const char16_t state[] = {u'B', char16_t(rgb >> 16), char16_t(rgb & 0xffff), char16_t(flags)};
-    m_looks.paint(this, QStringView(state, qsizetype(std::size(state))), text(),
+    m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), text(),
                   [this](QPainter &p) { paintFace(p); });
 }
 

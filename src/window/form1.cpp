@@ -261,6 +261,7 @@ Form1::Form1(QWidget *parent)
     pal.setColor(QPalette::ButtonText, Colour::ink);
     setPalette(pal);
     setBackground(this, Colour::panel);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the background is painted with the bars
 
     // Children stack in the order they are made: the frames and the tiles above the message
     // line, and all of them above the bars and lines painted on the window itself.
@@ -353,27 +354,29 @@ bool Form1::event(QEvent *event)
 
 void Form1::paintEvent(QPaintEvent *event)
 {
-    // Tiles and labels cover their own pixels, so the window repaints only where it is exposed:
-    // draw only what lies there.
-    const QRegion &region = event->region();
+    // Tiles, labels and frames cover their own pixels, so the window repaints only what lies
+    // between them.
     QPainter p(this);
-    for (const RectangleRow &row : rectangles) {
-        // The outline lies inside the rectangle, on its outermost pixels.
-        const QRect place = row.place.toPixels();
-        if (!region.intersects(place))
-            continue;
-        p.fillRect(place, row.fill);
-        drawBevel(p, place, Colour::ink, Colour::ink);
-    }
+    forEachRect(p, event->region(), [&p](const QRect &area) {
+        p.fillRect(area, Colour::panel);
+        for (const RectangleRow &row : rectangles) {
+            // The outline lies inside the rectangle, on its outermost pixels.
+            const QRect place = row.place.toPixels();
+            if (!area.intersects(place))
+                continue;
+            p.fillRect(place, Colour::ink);
+            p.fillRect(place.adjusted(1, 1, -1, -1), row.fill);
+        }
 
-    // A line covers the pixels within a pixel of its path, its ends squared off.
-    constexpr int reach = lineWidth / 2;
-    for (const LineRow &row : lines) {
-        const QRect path = QRect(QPoint(row.x1, row.y1) / twipsPerPixel,
-                                 QPoint(row.x2, row.y2) / twipsPerPixel)
-                               .normalized()
-                               .adjusted(-reach, -reach, reach, reach);
-        if (region.intersects(path))
-            p.fillRect(path, Colour::ink);
-    }
+        // A line covers the pixels within a pixel of its path, its ends squared off.
+        constexpr int reach = lineWidth / 2;
+        for (const LineRow &row : lines) {
+            const QRect path = QRect(QPoint(row.x1, row.y1) / twipsPerPixel,
+                                     QPoint(row.x2, row.y2) / twipsPerPixel)
+                                   .normalized()
+                                   .adjusted(-reach, -reach, reach, reach);
+            if (area.intersects(path))
+                p.fillRect(path, Colour::ink);
+        }
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "bevel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -18,7 +19,7 @@ bool Label::event(QEvent *event)
     return handled;
 }
 
-void Label::paintEvent(QPaintEvent *)
+void Label::paintEvent(QPaintEvent *event)
 {
     const QPalette &pal = palette();
     const QRgb back = pal.color(backgroundRole()).rgb();
@@ -32,7 +33,7 @@ void Label::paintEvent(QPaintEvent *)
                               char16_t(lineWidth()),
                               char16_t(alignment() | (wordWrap() ? Qt::TextWordWrap : 0)),
                               char16_t(margin() << 1 | int(isEnabled()))};
-    m_looks.paint(this, QStringView(state, qsizetype(std::size(state))), text(),
+    m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), text(),
                   [this](QPainter &p) { paintLook(p); });
 }
 

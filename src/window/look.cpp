@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "bevel.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -22,8 +24,8 @@ void LookCache::eventHandled(QWidget *widget, const QEvent *event)
     }
 }
 
-void LookCache::paint(QWidget *widget, QStringView state, const QString &text,
-                      const std::function<void(QPainter &)> &draw)
+void LookCache::paint(QWidget *widget, const QRegion &region, QStringView state,
+                      const QString &text, const std::function<void(QPainter &)> &draw)
 {
     if (m_fontKey.isEmpty())
         m_fontKey = widget->font().key();
@@ -56,7 +58,7 @@ void LookCache::paint(QWidget *widget, QStringView state, const QString &text,
             kept->key = key;
         }
         std::rotate(m_recent.begin(), kept, kept + 1);
-        QPainter(widget).drawPixmap(0, 0, m_recent.front().look);
+        copy(widget, region, m_recent.front().look);
         return;
     }
 
@@ -69,5 +71,11 @@ void LookCache::paint(QWidget *widget, QStringView state, const QString &text,
         p.end();
         QPixmapCache::insert(key, look);
     }
-    QPainter(widget).drawPixmap(0, 0, look);
+    copy(widget, region, look);
+}
+
+void LookCache::copy(QWidget *widget, const QRegion &region, const QPixmap &look)
+{
+    QPainter p(widget);
+    forEachRect(p, region, [&](const QRect &) { p.drawPixmap(0, 0, look); });
 }

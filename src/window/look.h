@@ -9,6 +9,7 @@
 
 class QEvent;
 class QPainter;
+class QRegion;
 class QWidget;
 
 // A widget's painted look, kept so that a repaint copies it instead of drawing it again. A look
@@ -30,10 +31,12 @@ public:
 
     // Paints `widget` whole in the look that `state` and `text` describe with its size, scale and
     // font, drawing it with `draw` the first time it is needed. `draw` paints every pixel.
-    void paint(QWidget *widget, QStringView state, const QString &text,
+    void paint(QWidget *widget, const QRegion &region, QStringView state, const QString &text,
                const std::function<void(QPainter &)> &draw);
 
 private:
+    static void copy(QWidget *widget, const QRegion &region, const QPixmap &look);
+
     struct Kept
     {
         QString key;
