@@ -218,6 +218,12 @@ void TestLayout::labelDrawsAsQLabel()
     const QImage expected = twin.grab().toImage();
     QCOMPARE(drawn.size(), expected.size());
     QVERIFY2(drawn == expected, qPrintable(u"%1 differs from QLabel's drawing"_s.arg(name)));
+
+    // Back to the text it first showed, whose look a label keeps for good.
+    label->setText(u"something else first"_s);
+    twin.setText(label->text());
+    QVERIFY2(label->grab().toImage() == twin.grab().toImage(),
+             qPrintable(u"%1 differs from QLabel's drawing of its first text"_s.arg(name)));
 }
 
 // Colours at points of the window, in pixels, after a short round of play: tile 0 open, 1

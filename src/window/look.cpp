@@ -44,6 +44,12 @@ void LookCache::paint(QWidget *widget, const QRegion &region, QStringView state,
     key.append(text);
 
     if (m_keep == Keep::Recent) {
+        if (m_first.key.isEmpty())
+            m_first = {key, drawn(widget, draw)};
+        if (m_first.key == key) {
+            copy(widget, region, m_first.look);
+            return;
+        }
         auto kept = std::find_if(m_recent.begin(), m_recent.end(),
                                  [&key](const Kept &k) { return k.key == key; });
         if (kept == m_recent.end()) {
@@ -64,14 +70,20 @@ void LookCache::paint(QWidget *widget, const QRegion &region, QStringView state,
 
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap(widget->size() * scale);
-        look.setDevicePixelRatio(scale);
-        QPainter p(&look);
-        draw(p);
-        p.end();
+        look = drawn(widget, draw);
         QPixmapCache::insert(key, look);
     }
     copy(widget, region, look);
+}
+
+QPixmap LookCache::drawn(const QWidget *widget, const std::function<void(QPainter &)> &draw)
+{
+    const qreal scale = widget->devicePixelRatio();
+    QPixmap look(widget->size() * scale);
+    look.setDevicePixelRatio(scale);
+    QPainter p(&look);
+    draw(p);
+    return look;
 }
 
 void LookCache::copy(QWidget *widget, const QRegion &region, const QPixmap &look)

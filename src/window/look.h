@@ -20,8 +20,9 @@ public:
     enum class Keep {
         Shared, // every look in QPixmapCache, shared with like widgets: the 25 tiles have a few
                 // dozen looks between them
-        Recent, // only the widget's few latest looks: the message line shows a new text at
-                // nearly every click, and a few dozen of its looks would fill megabytes
+        Recent, // only the widget's first look, the one each reset returns to, and its few
+                // latest: the message line shows a new text at nearly every click, and a few
+                // dozen of its looks would fill megabytes
     };
 
     explicit LookCache(Keep keep) : m_keep(keep) {}
@@ -35,6 +36,7 @@ public:
                const std::function<void(QPainter &)> &draw);
 
 private:
+    static QPixmap drawn(const QWidget *widget, const std::function<void(QPainter &)> &draw);
     static void copy(QWidget *widget, const QRegion &region, const QPixmap &look);
 
     struct Kept
@@ -44,8 +46,9 @@ private:
     };
 
     const Keep m_keep;
-    // Most recent first. Four hold the two captains' invitations and the new game message
-    // while the letters' questions come and go.
+    Kept m_first;
+    // Most recent first. Four hold the two captains' invitations while the letters' questions
+    // come and go, whichever team answers.
     std::array<Kept, 4> m_recent;
     QString m_fontKey; // QFont::key() is dear: made at the first paint, kept while the font stays
 };
