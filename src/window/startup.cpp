@@ -3,8 +3,8 @@
 
 #include "button.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
-#include <QImage>
 #include <QInputDialog>
 #include <QTimer>
 
@@ -63,10 +63,16 @@ void Form1::drawOffScreen()
 {
     if (isVisible())
         return;
-    QImage scratch(1, 1, QImage::Format_RGB32); // the drawing is what counts, not the picture
-    scratch.setDevicePixelRatio(devicePixelRatio());
-    render(&scratch);
-    create(); // the native window too, so that showing it only maps it
+    // The native window and its backing store are made now, and the window is drawn once into
+    // that store: showing the window then only maps it, and its first paint finds the fonts,
+    // glyphs and controls' looks ready, and the store's memory already mapped and written.
+    create();
+    QBackingStore *store = backingStore();
+    store->resize(size());
+    const QRegion all(rect());
+    store->beginPaint(all);
+    render(store->paintDevice());
+    store->endPaint();
 }
 
 void Form1::quitClicked()
