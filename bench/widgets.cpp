@@ -5,7 +5,7 @@
 #include "window/form1.h"
 
 #include <QApplication>
-#include <QImage>
+#include <QBackingStore>
 #include <QInputDialog>
 #include <QWidget>
 
@@ -36,10 +36,14 @@ int main(int argc, char *argv[])
     const QString title = QStringLiteral("Kestrelix!");
     window.setWindowTitle(title);
     window.setPalette(QColor(255, 224, 192));
-    // Prepared as the game window is while the prompts wait: polished, and its native window made.
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    window.render(&scratch);
+    // Prepared as the game window is while the prompts wait (here before them, where no figure
+    // is taken): polished, its native window and backing store made, and drawn into that store.
     window.winId();
+    QBackingStore *store = window.backingStore();
+    store->resize(window.size());
+    store->beginPaint(QRegion(window.rect()));
+    window.render(store->paintDevice());
+    store->endPaint();
 
     for (const char *team : {"WHITE", "BLUE"}) {
         const QString label =

@@ -30,8 +30,9 @@ public:
     // Call with each event after the widget's base class has handled it.
     void eventHandled(QWidget *widget, const QEvent *event);
 
-    // Paints `widget` whole in the look that `state` and `text` describe with its size, scale and
-    // font, drawing it with `draw` the first time it is needed. `draw` paints every pixel.
+    // Paints `region` of `widget` in the look that `state` and `text` describe with the widget's
+    // size, scale and font, drawing the look with `draw` the first time it is needed. `draw`
+    // paints every pixel.
     void paint(QWidget *widget, const QRegion &region, QStringView state, const QString &text,
                const std::function<void(QPainter &)> &draw);
 
@@ -47,8 +48,8 @@ private:
 
     const Keep m_keep;
     Kept m_first;
-    // Most recent first. Four hold the two captains' invitations while the letters' questions
-    // come and go, whichever team answers.
+    // Most recent first. Four hold both captains' invitations while the letters' questions come
+    // and go and the teams take turns.
     std::array<Kept, 4> m_recent;
     QString m_fontKey; // QFont::key() is dear: made at the first paint, kept while the font stays
 };
