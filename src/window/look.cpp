@@ -44,8 +44,10 @@ void LookCache::paint(QWidget *widget, const QRegion &region, QStringView state,
     key.append(text);
 
     if (m_keep == Keep::Recent) {
-        if (m_first.key.isEmpty())
-            m_first = {key, drawn(widget, draw)};
+        if (m_first.key.isEmpty()) {
+            drawInto(m_first.look, widget, draw);
+            m_first.key = key;
+        }
         if (m_first.key == key) {
             copy(widget, region, m_first.look);
             return;
@@ -55,12 +57,7 @@ void LookCache::paint(QWidget *widget, const QRegion &region, QStringView state,
         if (kept == m_recent.end()) {
             // Drawn over the oldest look: a new pixmap at each text would map fresh memory.
             kept = m_recent.end() - 1;
-            const QSize pixels = widget->size() * scale;
-            if (kept->look.size() != pixels)
-                kept->look = QPixmap(pixels);
-            kept->look.setDevicePixelRatio(scale);
-            QPainter p(&kept->look);
-            draw(p);
+            drawInto(kept->look, widget, draw);
             kept->key = key;
         }
         std::rotate(m_recent.begin(), kept, kept + 1);
@@ -70,20 +67,22 @@ void LookCache::paint(QWidget *widget, const QRegion &region, QStringView state,
 
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
-        look = drawn(widget, draw);
+        drawInto(look, widget, draw);
         QPixmapCache::insert(key, look);
     }
     copy(widget, region, look);
 }
 
-QPixmap LookCache::drawn(const QWidget *widget, const std::function<void(QPainter &)> &draw)
+void LookCache::drawInto(QPixmap &look, const QWidget *widget,
+                         const std::function<void(QPainter &)> &draw)
 {
     const qreal scale = widget->devicePixelRatio();
-    QPixmap look(widget->size() * scale);
+    const QSize pixels = widget->size() * scale;
+    if (look.size() != pixels)
+        look = QPixmap(pixels);
     look.setDevicePixelRatio(scale);
     QPainter p(&look);
     draw(p);
-    return look;
 }
 
 void LookCache::copy(QWidget *widget, const QRegion &region, const QPixmap &look)

@@ -37,7 +37,9 @@ public:
                const std::function<void(QPainter &)> &draw);
 
 private:
-    static QPixmap drawn(const QWidget *widget, const std::function<void(QPainter &)> &draw);
+    // Draws the look into `look`, in place when it has the widget's size in pixels already.
+    static void drawInto(QPixmap &look, const QWidget *widget,
+                         const std::function<void(QPainter &)> &draw);
     static void copy(QWidget *widget, const QRegion &region, const QPixmap &look);
 
     struct Kept
