@@ -9,6 +9,7 @@
 #include "window/button.h"
 #include "window/colours.h"
 #include "window/form1.h"
+#include "window/label.h"
 
 #include <QLabel>
 #include <QStringList>

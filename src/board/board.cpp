@@ -3,9 +3,9 @@
 #include "window/button.h"
 #include "window/colours.h"
 #include "window/form1.h"
+#include "window/label.h"
 
 #include <QButtonGroup>
-#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +29,13 @@ void credit(Form1 &form, const QColor &team, const QString &captain)
     Button *tile = form.cmdletter[form.selectedletter];
     tile->setFace(team);
     tile->setCaption(QString());
-    form.lblmessage->setText(captain + u", select a letter"_s);
+    form.lblmessage->setSentence(QString(), captain, u", select a letter"_s);
+    // A disabled button passes its focus on along the chain, to Reset Board, where the host's
+    // next Space would wipe the board. The tile just credited takes it instead: a Space there
+    // only selects it again, and the next selection undoes that.
+    QWidget *focused = form.focusWidget();
+    if (focused == form.cmdblueanswer || focused == form.cmdwhiteanswer)
+        tile->setFocus(Qt::OtherFocusReason);
     setAnswersEnabled(form, false);
 }
 

@@ -12,7 +12,8 @@ namespace board {
 void letterClicked(Form1 &form, int index);
 
 // Credit the pending tile to a team: its face takes the team colour, its caption is cleared,
-// and the team's captain is invited to select the next letter.
+// and the team's captain is invited to select the next letter. The focus, if on an answer
+// button, moves to the credited tile.
 void blueAnswerClicked(Form1 &form);
 void whiteAnswerClicked(Form1 &form);
 

@@ -2,8 +2,7 @@
 
 #include "window/button.h"
 #include "window/form1.h"
-
-#include <QLabel>
+#include "window/label.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,6 +14,16 @@ inline void drawBevel(QPainter &p, const QRect &r, const QColor &topLeft,
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
+// A ring `width` pixels wide along the inside of `r`, in filled rectangles as above.
+inline void drawRing(QPainter &p, const QRect &r, int width, const QColor &colour)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
+    p.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width),
+               colour);
+}
+
 // Paints a region a rectangle at a time, each under a clip of that rectangle alone: under a
 // clip of many rectangles Qt's raster engine fills and copies line by line through the clip,
 // under one it writes the pixels directly. `draw` paints what lies in the rectangle it is

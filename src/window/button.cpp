@@ -2,9 +2,14 @@
 
 #include "bevel.h"
 #include "colours.h"
+#include "isolate.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +20,42 @@ constexpr QColor shadow(128, 128, 128);
 constexpr QColor darkShadow(0, 0, 0);
 constexpr QColor disabledText(128, 128, 128);
 constexpr int border = 2;
+constexpr int focusWidth = 2;
+
+// Relative luminance as WCAG defines it, for the contrast of the focus ring.
+double luminance(const QColor &colour)
+{
+    auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+           + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// No one colour stands out on yellow and on blue alike: black does on every face but blue,
+// white on blue.
+QColor focusInk(const QColor &face)
+{
+    return contrast(face, Colour::ink) >= contrast(face, highlight) ? Colour::ink : highlight;
+}
+
+QString escapedMnemonics(QString text)
+{
+    // Doubled, an '&' is shown as itself and QAbstractButton grabs no mnemonic for it.
+    return text.replace(u'&', u"&&"_s);
+}
+
+// Return and the keypad's Enter press a focused button as Space does.
+bool pressesLikeSpace(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
 
 } // namespace
 
@@ -35,9 +76,21 @@ QString Button::caption() const
 
 void Button::setCaption(const QString &caption)
 {
-    // Doubled, an '&' is shown as itself and QAbstractButton grabs no mnemonic for it.
-    QString escaped = caption;
-    setText(escaped.replace(u'&', u"&&"_s));
+    setText(escapedMnemonics(caption));
+}
+
+void Button::setCaption(const QString &before, const QString &name, const QString &after)
+{
+    m_written = escapedMnemonics(before + name + after);
+    m_shown = escapedMnemonics(before + isolated(name) + after);
+    setText(m_written);
+    update(); // the same words with another name in them: QAbstractButton sees no change
+}
+
+QString Button::shownText() const
+{
+    const QString written = text();
+    return written == m_written ? m_shown : written;
 }
 
 QColor Button::face() const
@@ -61,17 +114,44 @@ bool Button::event(QEvent *event)
     return handled;
 }
 
+// Space is QAbstractButton's: down on the press, one click on the release, nothing while the
+// key repeats. Return and Enter are passed on as Space, so they behave the same in every way.
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    if (pressesLikeSpace(event)) {
+        QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), u" "_s,
+                        event->isAutoRepeat(), ushort(event->count()));
+        QPushButton::keyPressEvent(&space);
+        event->setAccepted(space.isAccepted());
+    } else {
+        QPushButton::keyPressEvent(event);
+    }
+}
+
+void Button::keyReleaseEvent(QKeyEvent *event)
+{
+    if (pressesLikeSpace(event)) {
+        QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), u" "_s,
+                        event->isAutoRepeat(), ushort(event->count()));
+        QPushButton::keyReleaseEvent(&space);
+        event->setAccepted(space.isAccepted());
+    } else {
+        QPushButton::keyReleaseEvent(event);
+    }
+}
+
 void Button::paintEvent(QPaintEvent *event)
 {
     const QRgb rgb = face().rgb();
     const int flags = int(isDown()) | int(isEnabled()) << 1 | int(hasFocus()) << 2
                       | int(m_centring) << 3;
     const char16_t state[] = {u'B', char16_t(rgb >> 16), char16_t(rgb & 0xffff), char16_t(flags)};
-    m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), text(),
-                  [this](QPainter &p) { paintFace(p); });
+    const QString shown = shownText();
+    m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), shown,
+                  [this, &shown](QPainter &p) { paintFace(p, shown); });
 }
 
-void Button::paintFace(QPainter &p)
+void Button::paintFace(QPainter &p, const QString &shown)
 {
     const QRect r = rect();
     p.fillRect(r, face());
@@ -91,14 +171,17 @@ void Button::paintFace(QPainter &p)
     p.setClipRect(r.adjusted(border, border, -border, -border));
     p.setFont(font());
 
-    const QString shown = text();
     auto drawCaption = [&](const QRect &area) {
         if (m_centring == Centring::Ink && !shown.isEmpty()) {
             const QRect ink = p.fontMetrics().tightBoundingRect(shown);
             const QPoint baseline = area.center() - ink.center();
             p.drawText(baseline, shown);
         } else {
-            p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, shown);
+            // The program's own words read left to right, whatever a name in them holds.
+            p.drawText(area,
+                       Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic
+                           | Qt::TextForceLeftToRight,
+                       shown);
         }
     };
     if (isEnabled()) {
@@ -113,8 +196,8 @@ void Button::paintFace(QPainter &p)
     }
 
     if (hasFocus()) {
+        // Just inside the bevel, clear of a tile's letter, and in whole pixels at any scale.
         p.setClipping(false);
-        p.setPen(QPen(Colour::ink, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(border + 1, border + 1, -border - 2, -border - 2));
+        drawRing(p, r.adjusted(border, border, -border, -border), focusWidth, focusInk(face()));
     }
 }

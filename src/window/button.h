@@ -10,6 +10,8 @@ class QPainter;
 // raised border and a sunken look while pressed.
 //
 // Its caption is literal text: an '&' shows as an ampersand and makes no keyboard shortcut.
+// Space, Return and Enter press it alike while it has the focus, and a ring that stands out on
+// its face shows that focus.
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
 
     QString caption() const;
     void setCaption(const QString &caption);
+    // The caption `before`, then `name`, then `after`, all literal, with the name shown as an
+    // isolated run: caption() and a screen reader have it exactly as written.
+    void setCaption(const QString &before, const QString &name, const QString &after);
 
     QColor face() const;
     void setFace(const QColor &colour);
@@ -29,10 +34,14 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintFace(QPainter &p);
+    void paintFace(QPainter &p, const QString &shown);
+    // The text painted for text(): the same, or with a name isolated in it.
+    QString shownText() const;
 
     // Ink centring puts a single large letter in the middle of the face by its glyph, not by
     // the font's line box, whose descent would push it upwards.
@@ -40,5 +49,8 @@ private:
     // Kept here, not in the palette: a board reset recolours 25 tiles, and a palette change
     // costs each of them a round of events.
     QColor m_face;
+    // Set by the three-part setCaption: text() as it then was, and what is painted for it.
+    QString m_written;
+    QString m_shown;
     LookCache m_looks;
 };

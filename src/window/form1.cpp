@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -107,7 +106,7 @@ constexpr FrameRow frames[] = {
 
 struct LabelRow
 {
-    QLabel *Form1::*control;
+    Label *Form1::*control;
     const char *name;
     Frame *Form1::*frame; // nullptr: directly on the window
     Twips place;

@@ -9,8 +9,8 @@
 
 class Button;
 class Frame;
+class Label;
 class QButtonGroup;
-class QLabel;
 
 // The game window and the program's only store of game state.
 //
@@ -38,7 +38,8 @@ public:
     // Activation step: writes the captains' display names into the answer buttons.
     void activate();
 
-    // The entry's first character (a whole code point) upper case, every other one lower case.
+    // The entry's first character (a whole code point) upper case, every other one lower case,
+    // in the case mapping of the default locale.
     static QString displayName(const QString &entry);
 
     // The letter tile `index` carries at start and after a board reset; index is 0..24.
@@ -48,8 +49,8 @@ public:
 
     // Controls, by name.
     Frame *Frame3 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
+    Label *Label1 = nullptr;
+    Label *Label2 = nullptr;
 
     Frame *Frame1 = nullptr;
     Button *cmdwhiteanswer = nullptr;
@@ -58,12 +59,12 @@ public:
     Button *cmdquit = nullptr;
 
     Frame *Frame2 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *lblwhitescore = nullptr;
+    Label *Label4 = nullptr;
+    Label *lblwhitescore = nullptr;
     Button *cmdwhiteplus = nullptr;
     Button *cmdwhiteminus = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *lblbluescore = nullptr;
+    Label *Label6 = nullptr;
+    Label *lblbluescore = nullptr;
     Button *cmdblueminus = nullptr;
     Button *cmdblueplus = nullptr;
     Button *cmdreset = nullptr;
@@ -71,7 +72,7 @@ public:
     std::array<Button *, tileCount> cmdletter{};
     QButtonGroup *letters = nullptr; // cmdletter as one group, id = tile index
 
-    QLabel *lblmessage = nullptr;
+    Label *lblmessage = nullptr;
 
     // Window state fields, kept for the start-up and board handlers.
     qint16 selectedletter = 0;  // always a tile index 0..24

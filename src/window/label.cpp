@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "bevel.h"
+#include "isolate.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +11,20 @@ Label::Label(QWidget *parent)
     : QLabel(parent), m_looks(LookCache::Keep::Recent)
 {
     setTextFormat(Qt::PlainText);
+}
+
+void Label::setSentence(const QString &before, const QString &name, const QString &after)
+{
+    m_written = before + name + after;
+    m_shown = before + isolated(name) + after;
+    setText(m_written);
+    update(); // the same words with another name in them: QLabel sees no change
+}
+
+QString Label::shownText() const
+{
+    const QString written = text();
+    return written == m_written ? m_shown : written;
 }
 
 bool Label::event(QEvent *event)
@@ -33,13 +48,14 @@ void Label::paintEvent(QPaintEvent *event)
                               char16_t(lineWidth()),
                               char16_t(alignment() | (wordWrap() ? Qt::TextWordWrap : 0)),
                               char16_t(margin() << 1 | int(isEnabled()))};
-    m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), text(),
-                  [this](QPainter &p) { paintLook(p); });
+    const QString shown = shownText();
+    m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), shown,
+                  [this, &shown](QPainter &p) { paintLook(p, shown); });
 }
 
 // What QLabel draws for plain text with no indent: its background, its frame, and the text in
 // the contents rectangle, laid out in the text's own direction.
-void Label::paintLook(QPainter &p)
+void Label::paintLook(QPainter &p, const QString &shown)
 {
     p.fillRect(rect(), palette().brush(backgroundRole()));
     if (frameStyle() == (QFrame::Box | QFrame::Plain) && lineWidth() == 1) {
@@ -50,7 +66,6 @@ void Label::paintLook(QPainter &p)
         drawFrame(&p);
     }
 
-    const QString shown = text();
     const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(),
                                                               margin()));
     const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft

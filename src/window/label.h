@@ -12,12 +12,21 @@ class Label : public QLabel
 public:
     explicit Label(QWidget *parent);
 
+    // Shows `before`, then `name`, then `after` as one sentence of the program's own words, the
+    // name an isolated run in it: text() and a screen reader have it exactly as written.
+    void setSentence(const QString &before, const QString &name, const QString &after);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintLook(QPainter &p);
+    void paintLook(QPainter &p, const QString &shown);
+    // The text painted for text(): the same, or with a name isolated in it.
+    QString shownText() const;
 
+    // Set by setSentence: text() as it then was, and what is painted for it.
+    QString m_written;
+    QString m_shown;
     LookCache m_looks;
 };

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "button.h"
+#include "casing.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ QString askForEntry(const Form1::Prompt &prompt, const QString &label)
 {
     QString entry;
     do
-        entry = prompt(label, promptTitle).toUpper();
+        entry = casing::upper(prompt(label, promptTitle));
     while (entry.isEmpty());
     return entry;
 }
@@ -42,21 +43,27 @@ void Form1::load(const Prompt &prompt)
 
 void Form1::activate()
 {
-    cmdwhiteanswer->setCaption(u"White Answer ("_s + whitename + u')');
-    cmdblueanswer->setCaption(u"Blue Answer ("_s + bluename + u')');
+    cmdwhiteanswer->setCaption(u"White Answer ("_s, whitename, u")"_s);
+    cmdblueanswer->setCaption(u"Blue Answer ("_s, bluename, u")"_s);
 }
 
 QString Form1::displayName(const QString &entry)
 {
     if (entry.isEmpty())
         return entry;
-    // QString's case mapping is Unicode's, not the locale's; a character outside the Basic
-    // Multilingual Plane is two UTF-16 units and stays whole.
+    // A character outside the Basic Multilingual Plane is two UTF-16 units and stays whole.
     const qsizetype first = entry.at(0).isHighSurrogate() && entry.size() > 1
                                     && entry.at(1).isLowSurrogate()
                             ? 2
                             : 1;
-    return entry.first(first).toUpper() + entry.sliced(first).toLower();
+    const QString head = entry.first(first);
+    // The rest is lowered together with the first character, so that each letter has its
+    // context in the name: a Greek word of two letters still ends in a final sigma.
+    const QString lowered = casing::lower(entry);
+    const QString headLowered = casing::lower(head);
+    const QString rest = lowered.startsWith(headLowered) ? lowered.sliced(headLowered.size())
+                                                         : casing::lower(entry.sliced(first));
+    return casing::upper(head) + rest;
 }
 
 void Form1::drawOffScreen()
