@@ -3,6 +3,9 @@
 #include <QFontInfo>
 #include <QGroupBox>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void disabledCaptionIsGreyed();
     void letterCentred();
     void focusOrder();
+    void focusMark_data();
+    void focusMark();
 };
 
 void TestLayout::geometry_data()
@@ -171,7 +176,9 @@ void TestLayout::labelLook()
 }
 
 // The labels paint from a cached look; what they show must be what QLabel itself draws for
-// the same text and settings, also after the text has changed.
+// the same text and settings, also after the text has changed. (Text in the label's own font:
+// where a name's script comes from another font, the label keeps its own baseline, and
+// tst_names checks where that text lands.)
 void TestLayout::labelDrawsAsQLabel_data()
 {
     QTest::addColumn<QString>("name");
@@ -181,8 +188,6 @@ void TestLayout::labelDrawsAsQLabel_data()
     QTest::newRow("message, a letter") << u"lblmessage"_s << u"What 'Q' ....?"_s;
     QTest::newRow("message, wrapped")
         << u"lblmessage"_s << u"Wolfeschlegelsteinhausenbergerdorff, select a letter"_s;
-    QTest::newRow("message, right to left")
-        << u"lblmessage"_s << u"\u05e9\u05dc\u05d5\u05dd, select a letter"_s;
     QTest::newRow("message, markup stays text") << u"lblmessage"_s << u"<b>Kim</b> &amp;"_s;
     QTest::newRow("message, empty") << u"lblmessage"_s << QString();
     QTest::newRow("score, framed") << u"lblwhitescore"_s << u"-17"_s;
@@ -366,6 +371,101 @@ void TestLayout::focusOrder()
                                                u"cmdnewgame"_s, u"cmdquit"_s}
                                  + scores + QStringList{u"cmdletter0"_s};
     QCOMPARE(tabRound(34), awaiting);
+}
+
+// The focus mark must stand out on every face it can sit on, by WCAG's measure of contrast
+// (3:1 for a focus indicator), be at least 2 pixels thick at any scale, and leave a tile's
+// letter uncovered.
+void TestLayout::focusMark_data()
+{
+    QTest::addColumn<QString>("keys"); // pressed at start, with tile 0 focused: s Space, t Tab
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QColor>("face");
+
+    // Tile 0, then Tab 25 times to WHITE's answer, or 26 to BLUE's.
+    const QString toWhite = u"s"_s + QString(25, u't') + u's';
+    QTest::newRow("open tile") << QString() << u"cmdletter0"_s << yellow;
+    QTest::newRow("selected tile") << u"s"_s << u"cmdletter0"_s << red;
+    QTest::newRow("BLUE tile") << toWhite.chopped(1) + u"ts"_s << u"cmdletter0"_s << blue;
+    QTest::newRow("WHITE tile") << toWhite << u"cmdletter0"_s << white;
+    QTest::newRow("panel button") << QString(24 + 1, u't') << u"cmdnewgame"_s << panel;
+}
+
+void TestLayout::focusMark()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+    QFETCH(QColor, face);
+
+    Game game;
+    Form1 &w = game.window;
+    QVERIFY(game.active);
+    for (QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key == u's' ? Qt::Key_Space : Qt::Key_Tab);
+    auto *button = w.findChild<Button *>(focused);
+    QVERIFY(button);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(button->face(), face);
+
+    const QImage marked = button->grab().toImage();
+    w.cmdquit->setFocus();
+    const QImage plain = button->grab().toImage();
+    QCOMPARE(marked.size(), plain.size());
+    const qreal scale = marked.devicePixelRatio();
+
+    auto luminance = [](QColor c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF())
+               + 0.0722 * linear(c.blueF());
+    };
+    auto contrast = [&](QColor a, QColor b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+
+    // The mark is what focus changes; the letter's ink is what differs from the face.
+    QRect mark, ink;
+    const QRect inside = plain.rect().adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                mark |= QRect(x, y, 1, 1);
+                const double ratio = contrast(marked.pixelColor(x, y), face);
+                QVERIFY2(ratio >= 3, qPrintable(u"mark pixel %1,%2 has contrast %3:1"_s.arg(x)
+                                                    .arg(y).arg(ratio, 0, 'f', 2)));
+            } else if (inside.contains(x, y) && plain.pixelColor(x, y) != face) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    QVERIFY2(!mark.isEmpty(), "no focus mark painted");
+
+    // Thick enough on each side: count the mark's pixels across the middle of each edge.
+    auto run = [&](QPoint from, QPoint step) {
+        int length = 0;
+        for (QPoint p = from; plain.rect().contains(p); p += step) {
+            if (marked.pixel(p) != plain.pixel(p))
+                ++length;
+            else if (length)
+                break;
+        }
+        return length;
+    };
+    const int midX = plain.width() / 2, midY = plain.height() / 2;
+    const int thickness[] = {run({midX, 0}, {0, 1}), run({midX, plain.height() - 1}, {0, -1}),
+                             run({0, midY}, {1, 0}), run({plain.width() - 1, midY}, {-1, 0})};
+    for (int t : thickness)
+        QVERIFY2(t >= qFloor(2 * scale), qPrintable(u"an edge of the mark is %1 pixels thick at scale %2"_s
+                                                .arg(t).arg(scale)));
+
+    if (focused.startsWith(u"cmdletter") && face != blue && face != white) {
+        QVERIFY(!ink.isEmpty());
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                QVERIFY2(marked.pixel(x, y) == plain.pixel(x, y),
+                         qPrintable(u"the mark covers the letter at %1,%2"_s.arg(x).arg(y)));
+    }
 }
 
 QTEST_MAIN(TestLayout)

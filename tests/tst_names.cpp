@@ -4,6 +4,10 @@
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <limits>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +26,100 @@ QList<QRect> geometries(const Form1 &window)
 
 } // namespace
 
+// Where the pieces of a sentence are painted on one line of a picture: each piece drawn alone
+// in the same font and rectangle is looked for along the line, by its dark pixels.
+class Line
+{
+public:
+    Line(const QImage &picture, const QFont &font, const QRect &area, int verticalAlignment)
+        : m_picture(picture), m_font(font), m_area(area), m_alignment(verticalAlignment)
+    {
+    }
+
+    // The left edge of the best match of `piece` (laid out in `direction`) on the line's
+    // baseline, between `from` and `to`, or -1 where nothing matches well: at most 1 in 8 of its
+    // dark pixels may find no dark pixel at their place in the picture.
+    int find(const QString &piece, Qt::LayoutDirection direction, int from = -1,
+             int to = std::numeric_limits<int>::max()) const
+    {
+        const QImage alone = draw(piece, direction);
+        QList<QPoint> ink;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (dark(alone, x, y))
+                    ink << QPoint(x, y);
+        if (ink.isEmpty())
+            return -1;
+        int bestX = -1;
+        qsizetype bestMisses = ink.size() / 8 + 1;
+        for (int dx = from; dx <= qMin(to, m_picture.width()); ++dx) {
+            qsizetype misses = 0;
+            for (const QPoint &p : ink) {
+                misses += !darkNear(p.x() + dx, p.y());
+                if (misses >= bestMisses)
+                    break;
+            }
+            if (misses < bestMisses) {
+                bestMisses = misses;
+                bestX = dx;
+            }
+        }
+        return bestX;
+    }
+
+    // Whether `piece` is painted with its left edge at `x`, give or take 2 pixels.
+    bool paintedAt(const QString &piece, Qt::LayoutDirection direction, int x) const
+    {
+        return find(piece, direction, x - 2, x + 2) >= 0;
+    }
+
+    int width(const QString &piece) const { return QFontMetrics(m_font).horizontalAdvance(piece); }
+
+private:
+    static bool dark(const QImage &image, int x, int y)
+    {
+        return qGray(image.pixel(x, y)) < 128;
+    }
+
+    // Dark within a pixel across: text centred on a fractional pixel is drawn a little apart.
+    bool darkNear(int x, int y) const
+    {
+        for (int near = qMax(0, x - 1); near <= qMin(m_picture.width() - 1, x + 1); ++near)
+            if (dark(m_picture, near, y))
+                return true;
+        return false;
+    }
+
+    // The piece alone on one line at the left, its baseline where the font's own line puts it:
+    // at the top of the area, or centred down it.
+    QImage draw(const QString &piece, Qt::LayoutDirection direction) const
+    {
+        QImage image(m_picture.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QTextLayout layout(piece, m_font);
+        QTextOption option;
+        option.setTextDirection(direction);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QFontMetricsF metrics(m_font);
+        const qreal top = m_alignment == Qt::AlignVCenter
+                              ? (m_area.height() - metrics.height()) / 2
+                              : 0;
+        line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        line.draw(&p, QPointF(0, m_area.top()));
+        return image;
+    }
+
+    QImage m_picture;
+    QFont m_font;
+    QRect m_area;
+    int m_alignment;
+};
+
 class TestNames : public QObject
 {
     Q_OBJECT
@@ -29,6 +127,8 @@ private Q_SLOTS:
     void initTestCase();
     void hostileNames_data();
     void hostileNames();
+    void nameReadsInItsOwnDirection_data();
+    void nameReadsInItsOwnDirection();
 
 private:
     QList<QRect> m_reference;
@@ -147,6 +247,63 @@ void TestNames::hostileNames()
 
     QCOMPARE(geometries(window), m_reference);
     QCOMPARE(faces(window), u"yyyyyyywbyyyyyyyyyyyyyyyy"_s);
+}
+
+// A name reads in its own direction inside the program's sentences, which read left to right
+// whatever the name holds: the message line after a credit, and an answer button's caption.
+void TestNames::nameReadsInItsOwnDirection_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("hebrew") << u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"_s;
+    QTest::newRow("arabic") << u"\u0645\u0631\u062D\u0628\u0627"_s;
+    QTest::newRow("arabic with digits") << u"\u0639\u0644\u064A 23"_s;
+    QTest::newRow("right-to-left override") << u"\u202Eabc"_s;
+    QTest::newRow("left-to-right override") << u"\u202D\u05E9\u05DC\u05D5\u05DD"_s;
+    QTest::newRow("latin") << u"Pat"_s;
+    // An isolate closed that the name never opened would let the override out.
+    QTest::newRow("stray isolate end, then override") << u"\u2069\u202Eabc"_s;
+}
+
+void TestNames::nameReadsInItsOwnDirection()
+{
+    QFETCH(QString, name);
+    const Qt::LayoutDirection own = name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+
+    // The message line after a BLUE answer: the name, then the program's words.
+    Game game(u"kim"_s, name);
+    Form1 &w = game.window;
+    QVERIFY(game.active);
+    QTest::mouseClick(w.cmdletter[7], Qt::LeftButton);
+    QTest::mouseClick(w.cmdblueanswer, Qt::LeftButton);
+    QCOMPARE(w.bluename, name); // kept as typed
+    QCOMPARE(w.lblmessage->text(), name + u", select a letter"_s);
+
+    const QString invitation = u", select a letter"_s;
+    const Line message(w.lblmessage->grab().toImage(), w.lblmessage->font(),
+                       w.lblmessage->contentsRect(), Qt::AlignTop);
+    const int wordsAt = message.find(invitation, Qt::LeftToRight);
+    QVERIFY2(wordsAt >= 0, "the program's words are not painted left to right");
+    QVERIFY2(message.paintedAt(name, own, wordsAt - message.width(name)),
+             "the name is not painted, as it reads alone, just before the program's words");
+
+    // An answer button's caption, wide enough for one line: the words, the name, ")".
+    Button caption(&w);
+    caption.setFont(w.cmdblueanswer->font());
+    caption.setFace(Colour::panel);
+    caption.resize(600, w.cmdblueanswer->height());
+    const QString before = u"Blue Answer ("_s;
+    caption.setCaption(before, name, u")"_s);
+    QCOMPARE(caption.caption(), before + name + u')');
+    const Line button(caption.grab().toImage(), caption.font(),
+                      caption.rect().adjusted(2, 2, -2, -2), Qt::AlignVCenter);
+    const int beforeAt = button.find(before, Qt::LeftToRight);
+    QVERIFY2(beforeAt >= 0, "the program's words are not painted left to right");
+    const int nameAt = beforeAt + button.width(before);
+    QVERIFY2(button.paintedAt(name, own, nameAt),
+             "the name is not painted, as it reads alone, just after the program's words");
+    QVERIFY2(button.paintedAt(u")"_s, Qt::LeftToRight, nameAt + button.width(name)),
+             "')' is not painted just after the name");
 }
 
 QTEST_MAIN(TestNames)

@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "window/casing.h"
 #include "window/frame.h"
 
 #include <QInputDialog>
@@ -19,6 +20,8 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void displayNames_data();
     void displayNames();
+    void finalSigma_data();
+    void finalSigma();
     void promptOrder_data();
     void promptOrder();
     void statusBeforeLoad();
@@ -26,41 +29,119 @@ private Q_SLOTS:
     void realDialog();
 };
 
+// Entries and display names in the case mapping of the host's language: each row runs under
+// its locale, set as the default for the row.
 void TestStartup::displayNames_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("two words") << u"pat smith"_s << u"PAT SMITH"_s << u"Pat smith"_s;
-    QTest::newRow("mixed case") << u"mcDONALD"_s << u"MCDONALD"_s << u"Mcdonald"_s;
-    QTest::newRow("hyphen") << u"anna-MARIA"_s << u"ANNA-MARIA"_s << u"Anna-maria"_s;
-    QTest::newRow("one character") << u"q"_s << u"Q"_s << u"Q"_s;
-    QTest::newRow("leading space") << u" bo"_s << u" BO"_s << u" bo"_s;
-    QTest::newRow("spaces only") << u"   "_s << u"   "_s << u"   "_s;
-    QTest::newRow("digits and signs") << u"7up & co."_s << u"7UP & CO."_s << u"7up & co."_s;
-    QTest::newRow("sharp s grows") << u"straße"_s << u"STRASSE"_s << u"Strasse"_s;
-    QTest::newRow("sharp s first") << u"ß"_s << u"SS"_s << u"Ss"_s;
-    QTest::newRow("accented first") << u"élodie"_s << u"ÉLODIE"_s << u"Élodie"_s;
-    QTest::newRow("accented inside") << u"josé"_s << u"JOSÉ"_s << u"José"_s;
-    // Deseret: outside the Basic Multilingual Plane, two UTF-16 units a letter.
-    QTest::newRow("surrogate pair first") << u"\U00010428\U00010429"_s
-                                          << u"\U00010400\U00010401"_s
-                                          << u"\U00010400\U00010429"_s;
+    // Alike in English and in the C locale.
+    struct Row
+    {
+        const char *tag;
+        QString typed, entry, name;
+    };
+    const Row everywhere[] = {
+        {"two words", u"pat smith"_s, u"PAT SMITH"_s, u"Pat smith"_s},
+        {"mixed case", u"mcDONALD"_s, u"MCDONALD"_s, u"Mcdonald"_s},
+        {"hyphen", u"anna-MARIA"_s, u"ANNA-MARIA"_s, u"Anna-maria"_s},
+        {"one character", u"q"_s, u"Q"_s, u"Q"_s},
+        {"leading space", u" bo"_s, u" BO"_s, u" bo"_s},
+        {"spaces only", u"   "_s, u"   "_s, u"   "_s},
+        {"digits and signs", u"7up & co."_s, u"7UP & CO."_s, u"7up & co."_s},
+        {"sharp s grows", u"stra\u00DFe"_s, u"STRASSE"_s, u"Strasse"_s},
+        {"sharp s first", u"\u00DF"_s, u"SS"_s, u"Ss"_s},
+        {"accented first", u"\u00E9lodie"_s, u"\u00C9LODIE"_s, u"\u00C9lodie"_s},
+        {"accented inside", u"jos\u00E9"_s, u"JOS\u00C9"_s, u"Jos\u00E9"_s},
+        // Deseret: outside the Basic Multilingual Plane, two UTF-16 units a letter.
+        {"surrogate pair first", u"\U00010428\U00010429"_s, u"\U00010400\U00010401"_s,
+         u"\U00010400\U00010429"_s},
+        // Unicode's own mapping, in any language: a sigma that ends a word is final.
+        {"greek final sigma", u"\u039F\u03B4\u03C5\u03C3\u03C3\u03AD\u03B1\u03C2"_s,
+         u"\u039F\u0394\u03A5\u03A3\u03A3\u0388\u0391\u03A3"_s,
+         u"\u039F\u03B4\u03C5\u03C3\u03C3\u03AD\u03B1\u03C2"_s},
+        {"greek two words", u"\u03BD\u03AF\u03BA\u03BF\u03C2 \u03C0\u03B1\u03C0\u03AC\u03C2"_s,
+         u"\u039D\u038A\u039A\u039F\u03A3 \u03A0\u0391\u03A0\u0386\u03A3"_s,
+         u"\u039D\u03AF\u03BA\u03BF\u03C2 \u03C0\u03B1\u03C0\u03AC\u03C2"_s},
+        // The word is the name's: the first letter counts before the sigma.
+        {"greek two letters", u"\u03BF\u03C2"_s, u"\u039F\u03A3"_s, u"\u039F\u03C2"_s},
+        {"greek sigma first", u"\u03C3\u03BF\u03C6\u03AF\u03B1"_s,
+         u"\u03A3\u039F\u03A6\u038A\u0391"_s, u"\u03A3\u03BF\u03C6\u03AF\u03B1"_s},
+    };
+    for (const char *locale : {"C", "en_US"})
+        for (const Row &row : everywhere)
+            QTest::addRow("%s, %s", locale, row.tag)
+                << QString::fromLatin1(locale) << row.typed << row.entry << row.name;
+
+    // The dotted and dotless i in English, and as a Turkish host writes them.
+    QTest::newRow("en_US, istanbul") << u"en_US"_s << u"istanbul"_s << u"ISTANBUL"_s
+                                     << u"Istanbul"_s;
+    QTest::newRow("en_US, dotless i") << u"en_US"_s << u"\u0131\u015F\u0131k"_s
+                                      << u"I\u015EIK"_s << u"I\u015Fik"_s;
+    QTest::newRow("tr_TR, istanbul") << u"tr_TR"_s << u"istanbul"_s << u"\u0130STANBUL"_s
+                                     << u"\u0130stanbul"_s;
+    QTest::newRow("tr_TR, dotless i") << u"tr_TR"_s << u"\u0131\u015F\u0131k"_s
+                                      << u"I\u015EIK"_s << u"I\u015F\u0131k"_s;
+    QTest::newRow("tr_TR, dotted capital inside") << u"tr_TR"_s << u"ali\u0130"_s
+                                                  << u"AL\u0130\u0130"_s << u"Alii"_s;
+    QTest::newRow("tr_TR, greek final sigma") << u"tr_TR"_s << u"\u03BF\u03C2"_s
+                                              << u"\u039F\u03A3"_s << u"\u039F\u03C2"_s;
 }
 
 void TestStartup::displayNames()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(QString, entry);
     QFETCH(QString, name);
 
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
     Form1 window;
     window.load(scriptedPrompt({typed, typed}));
-    QCOMPARE(window.whiteentry, entry);
-    QCOMPARE(window.whitename, name);
+    QLocale::setDefault(before);
+    // As code points, so a mismatch shows where.
+    QCOMPARE(window.whiteentry.toUcs4(), entry.toUcs4());
+    QCOMPARE(window.whitename.toUcs4(), name.toUcs4());
     QCOMPARE(window.blueentry, entry);
     QCOMPARE(window.bluename, name);
+}
+
+// Where the toolkit's own mapping lacks the final sigma, the names get it from here.
+void TestStartup::finalSigma_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+
+    QTest::newRow("word end") << u"\u039F\u03A3"_s << u"\u03BF\u03C2"_s;
+    QTest::newRow("inside and at the end") << u"\u0391\u03A3\u0391\u03A3"_s
+                                           << u"\u03B1\u03C3\u03B1\u03C2"_s;
+    QTest::newRow("alone") << u"\u03A3"_s << u"\u03C3"_s;
+    QTest::newRow("first") << u"\u03A3\u0391"_s << u"\u03C3\u03B1"_s;
+    QTest::newRow("two words") << u"\u0391\u03A3 \u0391\u03A3"_s
+                               << u"\u03B1\u03C2 \u03B1\u03C2"_s;
+    QTest::newRow("before a full stop") << u"\u0391\u03A3."_s << u"\u03B1\u03C2."_s;
+    QTest::newRow("before a digit") << u"\u0391\u03A31"_s << u"\u03B1\u03C21"_s;
+    QTest::newRow("apostrophe inside a word") << u"\u0391\u03A3'\u0391"_s
+                                              << u"\u03B1\u03C3'\u03B1"_s;
+    QTest::newRow("accent before it") << u"\u0391\u0301\u03A3"_s
+                                      << u"\u03B1\u0301\u03C2"_s;
+    QTest::newRow("after a space") << u"\u0391 \u03A3"_s << u"\u03B1 \u03C3"_s;
+}
+
+void TestStartup::finalSigma()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+
+    // Qt's own tables, without the rule, after the rule was applied.
+    QCOMPARE(casing::withFinalSigmas(upper).toLower().toUcs4(), lower.toUcs4());
+    // Where Qt maps through ICU, the table agrees with ICU's own rule.
+    if (QLocale::c().toLower(u"\u0391\u03A3"_s) == u"\u03B1\u03C2"_s)
+        QCOMPARE(QLocale::c().toLower(upper).toUcs4(), lower.toUcs4());
 }
 
 void TestStartup::promptOrder_data()

@@ -2,7 +2,7 @@
 
 #include "bevel.h"
 #include "colours.h"
-#include "isolate.h"
+#include "text.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -34,8 +34,8 @@ double luminance(const QColor &colour)
 
 double contrast(const QColor &a, const QColor &b)
 {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // No one colour stands out on yellow and on blue alike: black does on every face but blue,
@@ -82,15 +82,14 @@ void Button::setCaption(const QString &caption)
 void Button::setCaption(const QString &before, const QString &name, const QString &after)
 {
     m_written = escapedMnemonics(before + name + after);
-    m_shown = escapedMnemonics(before + isolated(name) + after);
+    m_shown = before + isolated(name) + after;
     setText(m_written);
     update(); // the same words with another name in them: QAbstractButton sees no change
 }
 
 QString Button::shownText() const
 {
-    const QString written = text();
-    return written == m_written ? m_shown : written;
+    return text() == m_written ? m_shown : caption();
 }
 
 QColor Button::face() const
@@ -177,11 +176,7 @@ void Button::paintFace(QPainter &p, const QString &shown)
             const QPoint baseline = area.center() - ink.center();
             p.drawText(baseline, shown);
         } else {
-            // The program's own words read left to right, whatever a name in them holds.
-            p.drawText(area,
-                       Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic
-                           | Qt::TextForceLeftToRight,
-                       shown);
+            drawWrapped(p, area, Qt::AlignVCenter, shown);
         }
     };
     if (isEnabled()) {

@@ -40,7 +40,7 @@ protected:
 
 private:
     void paintFace(QPainter &p, const QString &shown);
-    // The text painted for text(): the same, or with a name isolated in it.
+    // The caption as painted: the same, or with a name isolated in it.
     QString shownText() const;
 
     // Ink centring puts a single large letter in the middle of the face by its glyph, not by

@@ -1,11 +1,10 @@
 #include "label.h"
 
 #include "bevel.h"
-#include "isolate.h"
+#include "text.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
 
 Label::Label(QWidget *parent)
     : QLabel(parent), m_looks(LookCache::Keep::Recent)
@@ -53,8 +52,8 @@ void Label::paintEvent(QPaintEvent *event)
                   [this, &shown](QPainter &p) { paintLook(p, shown); });
 }
 
-// What QLabel draws for plain text with no indent: its background, its frame, and the text in
-// the contents rectangle, laid out in the text's own direction.
+// What QLabel draws for plain text with no indent, centred across and from the top: its
+// background, its frame, and the text in the contents rectangle, left to right.
 void Label::paintLook(QPainter &p, const QString &shown)
 {
     p.fillRect(rect(), palette().brush(backgroundRole()));
@@ -68,13 +67,7 @@ void Label::paintLook(QPainter &p, const QString &shown)
 
     const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(),
                                                               margin()));
-    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft
-                                                                : Qt::LeftToRight;
-    int flags = QStyle::visualAlignment(direction, alignment())
-                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                : Qt::TextForceRightToLeft);
-    if (wordWrap())
-        flags |= Qt::TextWordWrap;
     p.setFont(font());
-    style()->drawItemText(&p, area, flags, palette(), isEnabled(), shown, foregroundRole());
+    p.setPen(palette().color(foregroundRole()));
+    drawWrapped(p, area, alignment() & Qt::AlignVertical_Mask, shown);
 }

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-// A plain-text label painted as QLabel paints it, from a kept look: drawn while the first
-// prompt waits, it is ready for the window's first paint.
+// A plain-text label, word-wrapped and centred across, painted as QLabel paints it from a kept
+// look: drawn while the first prompt waits, it is ready for the window's first paint.
 class Label : public QLabel
 {
     Q_OBJECT

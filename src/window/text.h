@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class QPainter;
+class QRect;
+
+// A captain's name as it is shown inside one of the program's own sentences: an isolated run
+// (FSI ... PDI), so that a Hebrew or Arabic name reads in its own direction and nothing typed in
+// a name can reorder the words around it. A name may close isolates it never opened, or end
+// the paragraph, and so escape: those characters are made harmless here.
+QString isolated(QStringView name);
+
+// Draws `text` word-wrapped and centred across `area` with the painter's font and pen, left to
+// right, at the top or, with Qt::AlignVCenter, centred down. It is laid out as QPainter::drawText
+// lays it out, but with the lines spaced by the font's own metrics: a character drawn from
+// another font (a name's script, or the invisible marks that isolate it) does not move the
+// program's words up or down. Lines beyond the area are cut off.
+void drawWrapped(QPainter &p, const QRect &area, Qt::Alignment vertical, const QString &text);
