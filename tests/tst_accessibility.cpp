@@ -1,12 +1,9 @@
 // What a screen reader is told of each control, read through Qt's accessibility interface.
 #include "game.h"
+#include "prompts.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -158,20 +155,11 @@ void TestAccessibility::everyControlIsNamed()
 void TestAccessibility::promptFieldIsNamed()
 {
     QString heard;
-    std::function<void()> listen = [&heard, &listen] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QInputDialog *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            if (auto *field = dialog->findChild<QLineEdit *>())
-                heard = accessible(field)->text(QAccessible::Name);
-            dialog->setTextValue(u"kim"_s);
-            dialog->accept();
-            return;
-        }
-        QTimer::singleShot(10, listen); // not shown yet
-    };
-    QTimer::singleShot(0, listen);
+    PromptDriver driver([&heard](QInputDialog *, QLineEdit *field) {
+        QVERIFY(field);
+        heard = accessible(field)->text(QAccessible::Name);
+        typeAnswer(field, u"kim"_s);
+    });
     QCOMPARE(askWithDialog(u"Please nominate a captain for the WHITE team."_s, u"Kestrelix!"_s),
              u"kim"_s);
     QCOMPARE(heard, u"Please nominate a captain for the WHITE team."_s);

@@ -169,8 +169,6 @@ void TestBoard::namesShowLiterally()
     Game game(typed, typed);
     Form1 &w = game.window;
     QVERIFY(game.active);
-    const QRect whiteGeometry = w.cmdwhiteanswer->geometry();
-    const QRect messageGeometry = w.lblmessage->geometry();
 
     QCOMPARE(w.cmdwhiteanswer->caption(), u"White Answer ("_s + name + u')');
     QCOMPARE(w.cmdblueanswer->caption(), u"Blue Answer ("_s + name + u')');
@@ -186,8 +184,6 @@ void TestBoard::namesShowLiterally()
     click(w.cmdwhiteanswer);
     QCOMPARE(w.lblmessage->textFormat(), Qt::PlainText);
     QCOMPARE(w.lblmessage->text(), name + u", select a letter"_s);
-    QCOMPARE(w.cmdwhiteanswer->geometry(), whiteGeometry);
-    QCOMPARE(w.lblmessage->geometry(), messageGeometry);
 }
 
 QTEST_MAIN(TestBoard)

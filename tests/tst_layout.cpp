@@ -105,16 +105,15 @@ void TestLayout::geometry()
     QFETCH(QString, name);
     QFETCH(QRect, twips);
 
+    // After a round with names too long for their controls, which would grow any control that
+    // followed its text through a layout or a size policy.
     Game game(u"a very long captain name that cannot fit"_s, u"x"_s);
+    QTest::mouseClick(game.window.cmdletter[12], Qt::LeftButton);
+    QTest::mouseClick(game.window.cmdwhiteanswer, Qt::LeftButton);
     QWidget *widget = name == u"Form1" ? &game.window
                                        : game.window.findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name));
     const QRect expected(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    QCOMPARE(name == u"Form1" ? QRect(QPoint(0, 0), widget->size()) : windowRect(widget),
-             expected);
-    // Stays put through a round of play.
-    QTest::mouseClick(game.window.cmdletter[12], Qt::LeftButton);
-    QTest::mouseClick(game.window.cmdwhiteanswer, Qt::LeftButton);
     QCOMPARE(name == u"Form1" ? QRect(QPoint(0, 0), widget->size()) : windowRect(widget),
              expected);
 }

@@ -1,27 +1,58 @@
 // Hostile and unusual captains' names, each entered through the real prompt.
 #include "game.h"
+#include "prompts.h"
 
-#include <QInputDialog>
 #include <QKeySequence>
-#include <QLineEdit>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <limits>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every widget's place in the window.
-QList<QRect> geometries(const Form1 &window)
+// Whether every glyph of `text` comes from `font` itself, none from a fallback font.
+bool inFont(const QFont &font, const QString &text)
 {
-    QList<QRect> out;
-    for (const QWidget *widget : window.findChildren<QWidget *>())
-        out << QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-    out << window.geometry();
-    return out;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QString family = QFontInfo(font).family();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::all_of(runs.begin(), runs.end(), [&family](const QGlyphRun &run) {
+        return run.rawFont().familyName() == family;
+    });
+}
+
+// What differs between `widget` as painted and the same picture with `area` filled with `face`
+// and `text` drawn there by QPainter::drawText, in black, as literal text with `flags`; an
+// empty string where nothing does.
+QString differenceFromLiteral(QWidget *widget, const QRect &clip, const QRect &area, int flags,
+                              const QColor &face, const QString &text)
+{
+    const QImage painted = widget->grab().toImage();
+    QImage expected = painted;
+    {
+        QPainter p(&expected);
+        p.setClipRect(clip);
+        p.fillRect(clip, face);
+        p.setFont(widget->font());
+        p.setPen(Qt::black);
+        p.drawText(area, flags | Qt::TextWordWrap | Qt::TextForceLeftToRight, text);
+    }
+    if (painted == expected)
+        return {};
+    int differing = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            differing += painted.pixel(x, y) != expected.pixel(x, y);
+    return u"%1 draws %2 pixels otherwise than the literal text"_s.arg(widget->objectName())
+        .arg(differing);
 }
 
 } // namespace
@@ -124,21 +155,11 @@ class TestNames : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void hostileNames_data();
     void hostileNames();
     void nameReadsInItsOwnDirection_data();
     void nameReadsInItsOwnDirection();
-
-private:
-    QList<QRect> m_reference;
 };
-
-void TestNames::initTestCase()
-{
-    Game plain;
-    m_reference = geometries(plain.window);
-}
 
 void TestNames::hostileNames_data()
 {
@@ -203,25 +224,18 @@ void TestNames::hostileNames()
     QFETCH(QString, name);
 
     // Both captains' names go in through the real QInputDialog.
-    int answered = 0;
-    QTimer driver;
-    driver.setInterval(5);
-    connect(&driver, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        QLineEdit *field = dialog->findChild<QLineEdit *>();
+    PromptDriver driver([&typed](QInputDialog *, QLineEdit *field) {
+        QVERIFY(field);
         field->insert(typed);
         QTest::keyClick(field, Qt::Key_Return);
-        ++answered;
     });
-    driver.start();
     Form1 window;
     board::connect(window);
     scoreboard::connect(window);
     window.load(askWithDialog);
-    driver.stop();
-    QCOMPARE(answered, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(driver.answered(), 2);
 
     // Display names as code points, so a mismatch shows where.
     QCOMPARE(window.whitename.toUcs4(), name.toUcs4());
@@ -235,17 +249,33 @@ void TestNames::hostileNames()
     QVERIFY(QKeySequence::mnemonic(window.cmdwhiteanswer->text()).isEmpty());
     QVERIFY(QKeySequence::mnemonic(window.cmdblueanswer->text()).isEmpty());
 
-    QTest::mouseClick(window.cmdletter[7], Qt::LeftButton);
-    QTest::mouseClick(window.cmdwhiteanswer, Qt::LeftButton);
-    QCOMPARE(window.lblmessage->text(), name + u", select a letter"_s);
-    QCOMPARE(window.lblmessage->textFormat(), Qt::PlainText);
-    QVERIFY(!window.grab().isNull()); // every control painted with the name on it
-    QTest::mouseClick(window.cmdletter[8], Qt::LeftButton);
-    QTest::mouseClick(window.cmdblueanswer, Qt::LeftButton);
-    QCOMPARE(window.lblmessage->text(), name + u", select a letter"_s);
-    QVERIFY(!window.grab().isNull());
+    // Painted as literal text, where the name is in the controls' own fonts: a name in another
+    // script keeps the font's baseline, which drawText does not, and nameReadsInItsOwnDirection
+    // places it.
+    const bool literal = inFont(window.cmdwhiteanswer->font(), name)
+                         && inFont(window.lblmessage->font(), name);
+    QTest::mouseClick(window.cmdletter[7], Qt::LeftButton); // the answers enabled
+    for (Button *answer : {window.cmdwhiteanswer, window.cmdblueanswer}) {
+        if (literal)
+            QCOMPARE(differenceFromLiteral(answer, answer->rect().adjusted(2, 2, -2, -2),
+                                           answer->rect().adjusted(3, 2, -3, -2),
+                                           Qt::AlignCenter, Colour::panel, answer->caption()),
+                     QString());
+    }
 
-    QCOMPARE(geometries(window), m_reference);
+    for (auto [tile, answer] : {std::pair{7, window.cmdwhiteanswer},
+                                std::pair{8, window.cmdblueanswer}}) {
+        QTest::mouseClick(window.cmdletter[tile], Qt::LeftButton);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QCOMPARE(window.lblmessage->text(), name + u", select a letter"_s);
+        QCOMPARE(window.lblmessage->textFormat(), Qt::PlainText);
+        if (literal)
+            QCOMPARE(differenceFromLiteral(window.lblmessage, window.lblmessage->contentsRect(),
+                                           window.lblmessage->contentsRect(),
+                                           Qt::AlignHCenter | Qt::AlignTop, Colour::displayWhite,
+                                           window.lblmessage->text()),
+                     QString());
+    }
     QCOMPARE(faces(window), u"yyyyyyywbyyyyyyyyyyyyyyyy"_s);
 }
 

@@ -1,11 +1,9 @@
 #include "game.h"
+#include "prompts.h"
 
 #include "window/casing.h"
 #include "window/frame.h"
 
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -208,13 +206,16 @@ void TestStartup::activationWritesCaptions()
     QCOMPARE(game.window.cmdwhiteanswer->caption(), u"White Answer (Q)"_s);
     QCOMPARE(game.window.cmdblueanswer->caption(), u"Blue Answer (Pat smith)"_s);
 
-    // Becoming active again writes the same captions.
+    // Becoming active again writes the captions again, from whitename and bluename.
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
+    game.window.cmdwhiteanswer->setCaption(u"overwritten"_s);
+    game.window.cmdblueanswer->setCaption(u"overwritten"_s);
     game.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game.window));
+    QCOMPARE(game.window.cmdwhiteanswer->caption(), u"White Answer (Q)"_s);
     QCOMPARE(game.window.cmdblueanswer->caption(), u"Blue Answer (Pat smith)"_s);
 }
 
@@ -223,30 +224,19 @@ void TestStartup::realDialog()
 {
     QStringList titles, labels;
     QStringList replies{u""_s, u"ann lee"_s, u""_s, u"bob"_s};
-    QTimer driver;
-    driver.setInterval(10);
-    connect(&driver, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || replies.isEmpty())
-            return;
+    PromptDriver driver([&](QInputDialog *dialog, QLineEdit *field) {
         titles.append(dialog->windowTitle());
         labels.append(dialog->labelText());
-        QLineEdit *field = dialog->findChild<QLineEdit *>();
         QVERIFY(field);
         QVERIFY(field->text().isEmpty());
-        const QString reply = replies.takeFirst();
-        if (reply.isEmpty()) {
-            QTest::keyClick(field, Qt::Key_Escape);
-        } else {
-            QTest::keyClicks(field, reply);
-            QTest::keyClick(field, Qt::Key_Return);
-        }
+        QVERIFY(!replies.isEmpty());
+        typeAnswer(field, replies.takeFirst());
     });
-    driver.start();
 
     Form1 window;
     window.load(askWithDialog);
-    driver.stop();
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(titles, QStringList(4, u"Kestrelix!"_s));
     QCOMPARE(labels, (QStringList{whitePrompt, whitePrompt, bluePrompt, bluePrompt}));
