@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built with CPack from this build, checked by lintian,
 # installed with apt, and started under Xvfb from the installed desktop entry's command.
-# Usage: package.sh BUILD_DIR XWDTOOL. Needs root, or sudo without a password; skips otherwise.
+# Usage: package.sh BUILD_DIR XWDTOOL PLACES. Needs root, or sudo without a password: it cannot run
+# otherwise (see cannot_run.sh).
 set -euo pipefail
-build_dir=$1 xwdtool=$2
+build_dir=$1 xwdtool=$2 places=$3
 here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/display/lib.sh"
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root() { "$@"; }
 elif sudo -n true 2>/dev/null; then
     as_root() { sudo -n "$@"; }
 else
-    echo "SKIP: installing a package needs root or sudo"
-    exit 77
+    exec "$here/cannot_run.sh" package "installing a package needs root, or sudo without a password" \
+        "run the tests as root, or allow this user sudo without a password"
 fi
+source "$here/display/lib.sh"
 
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log") \
     || fail "cpack: $(cat "$work/cpack.log")"
@@ -49,8 +50,8 @@ start_app "$command"
 answer_prompt "kim"
 answer_prompt "lou"
 wait_for_game
-expect "open tile 7" 405 173 255,255,0
-click 80 188 # Quit
+expect_face cmdletter7 yellow
+click_on cmdquit
 wait_exit 5
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
 

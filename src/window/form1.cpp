@@ -344,6 +344,14 @@ QString Form1::newGameMessage()
     return QString::fromLatin1(newGameText);
 }
 
+QList<std::pair<QString, QRect>> Form1::bars()
+{
+    QList<std::pair<QString, QRect>> out;
+    for (const RectangleRow &row : rectangles)
+        out.append({QString::fromLatin1(row.name), row.place.toPixels()});
+    return out;
+}
+
 bool Form1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)

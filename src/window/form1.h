@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class Button;
 class Frame;
@@ -46,6 +49,10 @@ public:
     static QString homeLetter(int index);
 
     static QString newGameMessage();
+
+    // The bars painted around the board, which are no widgets: each one's name (Shape1 ..
+    // Shape6, Shape7(0) .. Shape7(2)) and place in the window.
+    static QList<std::pair<QString, QRect>> bars();
 
     // Controls, by name.
     Frame *Frame3 = nullptr;

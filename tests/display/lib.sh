@@ -1,5 +1,7 @@
-# Helpers for driving the real program on a real X server (Xvfb), sourced by the display test
-# and by scripts/screenshot. Needs: Xvfb, xdotool, xwininfo, xwd, and xwdtool (set $xwdtool).
+# Helpers for driving the real program on a real X server (Xvfb), sourced by the display tests,
+# the package test, the benchmark and scripts/screenshot. Needs: Xvfb, xdotool, xwininfo, xwd,
+# xwdtool (set $xwdtool), and to click and probe the game window's controls by name, places (set
+# $places). No caller writes a coordinate: every point comes from the controls' places.
 # shellcheck shell=bash
 
 work=$(mktemp -d)
@@ -20,7 +22,15 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
+    # The line of the calling script that failed, outside these helpers.
+    local i where=""
+    for ((i = 1; i < ${#BASH_SOURCE[@]}; i++)); do
+        if [ "${BASH_SOURCE[i]}" != "${BASH_SOURCE[0]}" ]; then
+            where=" ($(basename "${BASH_SOURCE[i]}") line ${BASH_LINENO[i - 1]})"
+            break
+        fi
+    done
+    echo "FAIL: $*$where" >&2
     [ -f "$work/shot.xwd" ] && [ -n "${KESTRELIX_KEEP_SHOT:-}" ] \
         && "$xwdtool" png "$work/shot.xwd" "$KESTRELIX_KEEP_SHOT"
     exit 1
@@ -75,15 +85,40 @@ answer_prompt() {
     fi
 }
 
-# Waits for the 731 x 499 game window; sets game, gx, gy (its client area on the screen).
+# The places of the game window (as Form1), its controls and the bars around the board, by
+# name: where they lie in the window's client area, as the real window made off screen says.
+declare -gA places_of=()
+read_places() {
+    [ ${#places_of[@]} -gt 0 ] && return 0
+    local name x y w h
+    "$places" >"$work/places" 2>"$work/places.log" || fail "places: $(cat "$work/places.log")"
+    while read -r name x y w h; do places_of[$name]="$x $y $w $h"; done <"$work/places"
+    [ -n "${places_of[Form1]:-}" ] || fail "places printed no Form1: $(cat "$work/places")"
+}
+
+# place NAME: sets px, py, pw, ph to the place of the control or bar NAME in the client area.
+place() {
+    read_places
+    [ -n "${places_of[$1]:-}" ] || fail "the window has no control or bar named '$1'"
+    read -r px py pw ph <<<"${places_of[$1]}"
+}
+
+# The colours the tests expect, by name.
+declare -gA colour=([yellow]="255,255,0" [red]="255,0,0" [blue]="0,0,255" [white]="255,255,255"
+    [panel]="255,224,192" [black]="0,0,0")
+
+# Waits for the game window, told from the prompts by its size; sets game, gx, gy (its client
+# area on the screen).
 wait_for_game() {
-    local id i
+    local id i info
+    place Form1
     for i in $(seq 200); do
         for id in $(kestrelix_windows); do
-            if xwininfo -id "$id" | grep -q 'Width: 731' && xwininfo -id "$id" | grep -q 'Height: 499'; then
+            info=$(xwininfo -id "$id")
+            if grep -qx "  Width: $pw" <<<"$info" && grep -qx "  Height: $ph" <<<"$info"; then
                 game=$id
-                gx=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
-                gy=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+                gx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+                gy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
                 return 0
             fi
         done
@@ -96,44 +131,76 @@ shot() {
     xwd -root -silent >"$work/shot.xwd"
 }
 
-# pixel X Y: the colour "R,G,B" at a point of the game window's client area, from a new shot.
-pixel() {
-    shot
-    "$xwdtool" pixel "$work/shot.xwd" $((gx + $1)) $((gy + $2))
-}
-
-# count X Y W H R,G,B: pixels of that colour in a rectangle of the client area, in the last shot.
-count() {
-    "$xwdtool" count "$work/shot.xwd" $((gx + $1)) $((gy + $2)) "$3" "$4" "$5"
-}
-
-# expect WHAT X Y R,G,B: waits up to 5 s for the point to show the colour.
-expect() {
-    local what=$1 x=$2 y=$3 want=$4 got i
+# expect_at WHAT X Y COLOUR: waits up to 5 s for a point of the client area to show the colour
+# named COLOUR, in a new shot.
+expect_at() {
+    local what=$1 x=$2 y=$3 want=${colour[$4]:-} got i
+    [ -n "$want" ] || fail "no colour named '$4'"
     for i in $(seq 100); do
-        got=$(pixel "$x" "$y")
+        shot
+        got=$("$xwdtool" pixel "$work/shot.xwd" $((gx + x)) $((gy + y)))
         [ "$got" = "$want" ] && return 0
         sleep 0.05
     done
-    fail "$what at $x,$y is $got, expected $want"
+    fail "$what at $x,$y is $got, expected $4 ($want)"
 }
 
-# changed_ink WHAT X Y W H OLD: waits up to 5 s for the number of black pixels in a rectangle of
-# the client area to differ from OLD, and prints the new number.
+# expect_face NAME COLOUR: a button's face shows COLOUR, 5 pixels in from its top-left corner:
+# inside the bevel and the focus line, clear of the caption.
+expect_face() {
+    place "$1"
+    expect_at "the face of $1" $((px + 5)) $((py + 5)) "$2"
+}
+
+# expect_inside NAME COLOUR: a label's background shows COLOUR, just inside its one-pixel box
+# at the top-left corner, clear of the text.
+expect_inside() {
+    place "$1"
+    expect_at "the inside of $1" $((px + 2)) $((py + 2)) "$2"
+}
+
+# expect_middle NAME COLOUR: the middle of a bar shows COLOUR.
+expect_middle() {
+    place "$1"
+    expect_at "the middle of $1" $((px + pw / 2)) $((py + ph / 2)) "$2"
+}
+
+# expect_left_edge NAME COLOUR: the left edge of a bar shows COLOUR, half way down.
+expect_left_edge() {
+    place "$1"
+    expect_at "the left edge of $1" "$px" $((py + ph / 2)) "$2"
+}
+
+# ink NAME: the black pixels inside a label's one-pixel box, in the last shot.
+ink() {
+    place "$1"
+    "$xwdtool" count "$work/shot.xwd" $((gx + px + 1)) $((gy + py + 1)) $((pw - 2)) $((ph - 2)) \
+        "${colour[black]}"
+}
+
+# changed_ink NAME OLD WHEN: waits up to 5 s for ink NAME to differ from OLD, and prints the new
+# number; WHEN says what should have changed it.
 changed_ink() {
-    local what=$1 old=$6 now i
+    local now i
     for i in $(seq 100); do
         shot
-        now=$(count "$2" "$3" "$4" "$5" 0,0,0)
-        [ "$now" != "$old" ] && { echo "$now"; return 0; }
+        now=$(ink "$1")
+        [ "$now" != "$2" ] && { echo "$now"; return 0; }
         sleep 0.05
     done
-    fail "$what did not change"
+    fail "the text of $1 did not change $3"
 }
 
-# click X Y: a real left click at a point of the client area.
-click() {
-    xdotool mousemove --sync $((gx + $1)) $((gy + $2)) click 1
+# click_on NAME: a real left click in the middle of a control.
+click_on() {
+    place "$1"
+    xdotool mousemove --sync $((gx + px + pw / 2)) $((gy + py + ph / 2)) click 1
+}
+
+# Moves the pointer off the game window, past its bottom-right corner.
+pointer_away() {
+    place Form1
+    xdotool mousemove --sync $((gx + pw + 10)) $((gy + ph + 10))
 }
 
 # Starts the program in a folder of its own (so a core file would show), output to out.log;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Every way out ends the program at once and quietly: Quit and closing the window from a real
 # window manager (openbox) with status 0, SIGTERM promptly, in the game and at a prompt.
-# Usage: ways_out.sh KESTRELIX XWDTOOL
+# Usage: ways_out.sh KESTRELIX XWDTOOL PLACES
 set -euo pipefail
-app=$1 xwdtool=$2
+app=$1 xwdtool=$2 places=$3
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # expect_end WHAT STATUS: the program ended with STATUS, printed nothing, left no core file.
@@ -15,10 +15,10 @@ expect_end() {
 }
 
 play_a_little() { # a pending tile, a credited tile and a score
-    click 432 200; expect "tile 7" 405 173 255,0,0
-    click 192 188; expect "tile 7" 405 173 0,0,255
-    click 220 368
-    click 560 72; expect "tile 15" 533 45 255,0,0
+    click_on cmdletter7; expect_face cmdletter7 red
+    click_on cmdblueanswer; expect_face cmdletter7 blue
+    click_on cmdblueplus
+    click_on cmdletter15; expect_face cmdletter15 red
 }
 
 start_xvfb
@@ -46,7 +46,7 @@ answer_prompt "kim"
 answer_prompt "lou"
 wait_for_game
 play_a_little
-click 80 188 # Quit, with a tile awaiting an answer
+click_on cmdquit # with a tile awaiting an answer
 wait_exit 2
 expect_end "Quit under openbox" 0
 
