@@ -1,13 +1,11 @@
 #include "display.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -37,18 +35,25 @@ bool attemptNoDisplay = false;
 
 // Where Debian 12 ships each of Qt's platform plugins.
 constexpr std::pair<const char *, const char *> pluginPackages[] = {
-    {"wayland", "qt6-wayland"},   {"wayland-egl", "qt6-wayland"}, {"xcb", "libqt6gui6"},
-    {"offscreen", "libqt6gui6"},  {"minimal", "libqt6gui6"},      {"linuxfb", "libqt6gui6"},
-    {"vkkhrdisplay", "libqt6gui6"}, {"eglfs", "libqt6opengl6"},   {"minimalegl", "libqt6opengl6"},
-    {"vnc", "qt6-qpa-plugins"},
+    {"wayland", "qt6-wayland"},    {"wayland-egl", "qt6-wayland"},
+    {"xcb", "libqt6gui6"},         {"offscreen", "libqt6gui6"},
+    {"minimal", "libqt6gui6"},     {"linuxfb", "libqt6gui6"},
+    {"vkkhrdisplay", "libqt6gui6"}, {"eglfs", "libqt6opengl6"},
+    {"minimalegl", "libqt6opengl6"}, {"vnc", "qt6-qpa-plugins"},
 };
+
+bool isNoDisplay(const QString &message)
+{
+    return message.startsWith(u"Failed to create wl_display"_s)
+           || message.startsWith(u"could not connect to display"_s);
+}
 
 bool isPlatformMessage(const QMessageLogContext &context, const QString &message)
 {
     if (context.category && qstrncmp(context.category, "qt.qpa.", 7) == 0)
         return true;
     // The Wayland plugin reports a display it cannot reach without a category of its own.
-    return message.startsWith(u"Failed to create wl_display"_s);
+    return isNoDisplay(message);
 }
 
 QString variable(const char *name)
@@ -90,6 +95,8 @@ QString noDisplay()
         tried << variable("WAYLAND_DISPLAY");
     if (x11)
         tried << variable("DISPLAY");
+    if (tried.isEmpty())
+        return u"cannot open a graphical display"_s;
     return u"cannot open a graphical display: tried "_s + tried.join(u" and "_s)
            + u"; none could be opened"_s;
 }
@@ -98,7 +105,8 @@ QString noDisplay()
 QStringList causes(const QString &fatal)
 {
     static const QRegularExpression availableList(u"Available platform plugins are: (.*)\\."_s);
-    QStringList available = availableList.match(fatal).captured(1).split(u", "_s, Qt::SkipEmptyParts);
+    QStringList available =
+            availableList.match(fatal).captured(1).split(u", "_s, Qt::SkipEmptyParts);
     available.sort();
 
     QStringList missing, other;
@@ -111,7 +119,8 @@ QStringList causes(const QString &fatal)
         else
             other << attempt.reason;
     }
-    if (attempts.isEmpty())
+    // Any other fatal message, from a plugin as it starts or from Qt, is a reason of its own.
+    if (!fatal.contains(u"no Qt platform plugin could be initialized"_s))
         other << fatal;
     QStringList lines = missing;
     if (displays)
@@ -146,7 +155,7 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         attemptNoDisplay = false;
         return;
     }
-    if (message.contains(u"could not connect to display"_s) || message.contains(u"wl_display"_s))
+    if (isNoDisplay(message))
         attemptNoDisplay = true;
     attemptMessages << message;
 }

@@ -45,21 +45,26 @@ expect() {
     fi
 }
 
+# Pieces of the expected lines.
+tried='kestrelix: cannot open a graphical display: tried' none='; none could be opened'
+asks='kestrelix: QT_QPA_PLATFORM asks for the platform' no_plugin='but Qt has no plugin for it'
 not_wayland='\(available: ([a-vx-z][a-z-]*, )*xcb\)' # every plugin but those named wayland*
+package="Debian's package qt6-wayland provides it"
+
 expect "no display at all" "$app" "" \
-    'kestrelix: cannot open a graphical display: tried WAYLAND_DISPLAY \(not set\) and DISPLAY \(not set\); none could be opened'
+    "$tried WAYLAND_DISPLAY \(not set\) and DISPLAY \(not set\)$none"
 expect "DISPLAY pointing at no server" "$app" "DISPLAY=:$nobody" \
-    "kestrelix: cannot open a graphical display: tried WAYLAND_DISPLAY \(not set\) and DISPLAY \(\":$nobody\"\); none could be opened"
-expect "WAYLAND_DISPLAY pointing at no compositor" "$app" "WAYLAND_DISPLAY=$work/wayland-none" \
-    "kestrelix: cannot open a graphical display: tried WAYLAND_DISPLAY \(\"$work/wayland-none\"\) and DISPLAY \(not set\); none could be opened"
+    "$tried WAYLAND_DISPLAY \(not set\) and DISPLAY \(\":$nobody\"\)$none"
+expect "WAYLAND_DISPLAY pointing at no compositor" "$app" "WAYLAND_DISPLAY=$work/none" \
+    "$tried WAYLAND_DISPLAY \(\"$work/none\"\) and DISPLAY \(not set\)$none"
 expect "QT_QPA_PLATFORM=wayland, no Wayland plugin" "$no_wayland" "QT_QPA_PLATFORM=wayland" \
-    "kestrelix: QT_QPA_PLATFORM asks for the platform \"wayland\", but Qt has no plugin for it $not_wayland; Debian's package qt6-wayland provides it"
+    "$asks \"wayland\", $no_plugin $not_wayland; $package"
 expect "a Wayland session without the Wayland plugin, DISPLAY at no server" "$no_wayland" \
     "WAYLAND_DISPLAY=wayland-0 DISPLAY=:$nobody" \
-    "kestrelix: the platform \"wayland\" was tried, but Qt has no plugin for it $not_wayland; Debian's package qt6-wayland provides it" \
-    "kestrelix: cannot open a graphical display: tried DISPLAY \(\":$nobody\"\); none could be opened"
+    "kestrelix: the platform \"wayland\" was tried, $no_plugin $not_wayland; $package" \
+    "$tried DISPLAY \(\":$nobody\"\)$none"
 expect "QT_QPA_PLATFORM=nosuch" "$app" "QT_QPA_PLATFORM=nosuch" \
-    'kestrelix: QT_QPA_PLATFORM asks for the platform "nosuch", but Qt has no plugin for it \(available: ([a-z-]+, )*wayland(, [a-z-]+)*\)'
+    "$asks \"nosuch\", $no_plugin \(available: ([a-z-]+, )*wayland(, [a-z-]+)*\)"
 expect "a plugin that is found but cannot start" "$app" \
     "QT_QPA_PLATFORM=broken QT_QPA_PLATFORM_PLUGIN_PATH=$broken" \
     "kestrelix: Could not load the Qt platform plugin \"broken\" in \"$broken\" even though it was found\."
