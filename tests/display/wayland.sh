@@ -16,8 +16,8 @@ repeat() {
 }
 
 # The round, in xdotool's key names, from the focus on tile 0 at start: Space on tile 7, Tab to
-# BLUE "+" and Space, back to the BLUE answer and Space. The credit moves the focus elsewhere,
-# so the round ends there.
+# BLUE "+" and Space, back to the BLUE answer and Space. The credit moves the focus, and where
+# to is not this test's concern, so no key follows it.
 round=($(repeat 7 Tab) space $(repeat 25 Tab) space $(repeat 6 shift+Tab) space)
 
 # The same keys as wtype's arguments.
@@ -64,6 +64,7 @@ kill -TERM "$app_pid"
 wait_exit 2
 unset DISPLAY
 
+# Natively: sway runs no XWayland, and DISPLAY is gone.
 start_sway
 start_app "$app"
 sway_prompt ESCAPE
@@ -85,7 +86,7 @@ done
 differ=""
 for ((i = 0; i < ${#regions[@]}; i += 5)); do
     d=$("$xwdtool" diff "$work/wayland.png" "$work/x11.png" "${regions[@]:i+1:4}")
-    [ "$d" = 0 ] || differ="$differ; ${regions[i]}: $d pixels differ"
+    [ "$d" = 0 ] || differ="$differ; ${regions[i]} differ: $d"
 done
 if [ -n "$differ" ]; then
     [ -n "${KESTRELIX_KEEP_SHOT:-}" ] && cp "$work/wayland.png" "$KESTRELIX_KEEP_SHOT.wayland.png" \

@@ -128,7 +128,8 @@ int main(int argc, char *argv[])
         if (count == 0)
             std::printf("0\n");
         else
-            std::printf("%d in %d,%d %dx%d\n", count, box.x(), box.y(), box.width(), box.height());
+            std::printf("%d pixels, within %d,%d %dx%d\n", count, box.x(), box.y(), box.width(),
+                        box.height());
         return 0;
     }
     std::fprintf(stderr, "xwdtool: unknown mode %s\n", argv[1]);
