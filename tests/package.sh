@@ -29,6 +29,24 @@ was_installed=$(dpkg-query -W -f='${Status}' kestrelix 2>/dev/null || true)
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb" >"$work/apt.log" 2>&1 \
     || fail "apt-get install: $(cat "$work/apt.log")"
 
+# The prompts use the desktop's sans-serif face. On a Debian with no fonts but those the package
+# brings, fontconfig must still find a proportional one there: with fonts-liberation alone it
+# gives Liberation Mono.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+case ", $recommends, " in *", qt6-wayland, "*) ;; *) fail "the package does not recommend qt6-wayland: $recommends" ;; esac
+font_dirs=$(for package in $(dpkg-deb -f "$deb" Depends Recommends | grep -o 'fonts-[a-z0-9.+-]*'); do
+    dpkg -L "$package" 2>/dev/null | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname
+done | sort -u)
+[ -n "$font_dirs" ] || fail "the package brings no fonts"
+{
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+    printf '<dir>%s</dir>\n' $font_dirs
+    echo "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include><cachedir>$work/fontcache</cachedir>"
+    echo '</fontconfig>'
+} >"$work/fonts.conf"
+sans=$(FONTCONFIG_FILE=$work/fonts.conf fc-match -f '%{family[0]}:%{spacing}' sans-serif)
+case $sans in *:90 | *:100 | *:110) fail "with only the package's fonts, sans-serif is the fixed-pitch ${sans%:*}" ;; esac
+
 entry=/usr/share/applications/org.kestrelix.Kestrelix.desktop
 for file in "$entry" /usr/share/metainfo/org.kestrelix.Kestrelix.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/org.kestrelix.Kestrelix.svg \

@@ -103,6 +103,22 @@ place() {
     read -r px py pw ph <<<"${places_of[$1]}"
 }
 
+# bounds NAME...: sets px, py, pw, ph to the smallest rectangle holding the places NAME...
+bounds() {
+    local left top right bottom
+    place "$1"
+    left=$px top=$py right=$((px + pw)) bottom=$((py + ph))
+    shift
+    for name; do
+        place "$name"
+        ((px < left)) && left=$px
+        ((py < top)) && top=$py
+        ((px + pw > right)) && right=$((px + pw))
+        ((py + ph > bottom)) && bottom=$((py + ph))
+    done
+    px=$left py=$top pw=$((right - left)) ph=$((bottom - top))
+}
+
 # The colours the tests expect, by name.
 declare -gA colour=([yellow]="255,255,0" [red]="255,0,0" [blue]="0,0,255" [white]="255,255,255"
     [panel]="255,224,192" [black]="0,0,0")

@@ -1,8 +1,11 @@
-// Reads a screenshot written by `xwd` of a 24-bit TrueColor screen, as Xvfb makes them.
+// Reads a screenshot written by `xwd` of a 24-bit TrueColor screen, as Xvfb makes them, or a
+// picture in a format Qt reads (the PNG of grim, on Wayland).
 //
 //   xwdtool pixel FILE X Y [X Y ...]   prints "R,G,B" for each point, one a line
 //   xwdtool count FILE X Y W H R,G,B   prints how many pixels of the rectangle have that colour
 //   xwdtool png FILE OUT [X Y W H]     writes the picture, or a part of it, as PNG
+//   xwdtool diff FILE OTHER X Y W H    prints how many pixels of the rectangle differ between
+//                                      the two pictures, and the box around them
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -25,7 +28,8 @@ QImage readXwd(const QString &path)
                   byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12),
                   colours = field(19);
     // Xvfb stores a depth-24 screen at 24 or 32 bits a pixel.
-    if (format != 2 || (bitsPerPixel != 24 && bitsPerPixel != 32) || width == 0 || height == 0)
+    if (format != 2 || (bitsPerPixel != 24 && bitsPerPixel != 32) || width == 0 || height == 0
+        || field(1) != 7) // an xwd file of version 7
         return {};
     const int bytesPerPixel = int(bitsPerPixel / 8);
     const qint64 offset = qint64(headerSize) + 12 * qint64(colours);
@@ -47,20 +51,27 @@ QImage readXwd(const QString &path)
     return image;
 }
 
+QImage readPicture(const QString &path)
+{
+    const QImage xwd = readXwd(path);
+    return xwd.isNull() ? QImage(path).convertToFormat(QImage::Format_RGB32) : xwd;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
         std::fputs("usage: xwdtool pixel FILE X Y [X Y ...] | xwdtool count FILE X Y W H R,G,B"
-                   " | xwdtool png FILE OUT [X Y W H]\n",
+                   " | xwdtool png FILE OUT [X Y W H] | xwdtool diff FILE OTHER X Y W H\n",
                    stderr);
         return 2;
     }
     const QByteArray mode = argv[1];
-    const QImage image = readXwd(QString::fromLocal8Bit(argv[2]));
+    const QImage image = readPicture(QString::fromLocal8Bit(argv[2]));
     if (image.isNull()) {
-        std::fprintf(stderr, "xwdtool: %s is not a TrueColor ZPixmap xwd file\n", argv[2]);
+        std::fprintf(stderr, "xwdtool: %s is neither a TrueColor ZPixmap xwd file nor a picture\n",
+                     argv[2]);
         return 1;
     }
     if (mode == "pixel") {
@@ -95,6 +106,31 @@ int main(int argc, char *argv[])
             out = image.copy(std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
                              std::atoi(argv[7]));
         return out.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    }
+    if (mode == "diff" && argc >= 8) {
+        const QImage other = readPicture(QString::fromLocal8Bit(argv[3]));
+        const QRect area(std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                         std::atoi(argv[7]));
+        if (!image.rect().contains(area) || !other.rect().contains(area)) {
+            std::fprintf(stderr, "xwdtool: the rectangle lies outside a picture\n");
+            return 1;
+        }
+        int count = 0;
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixel(x, y) != other.pixel(x, y)) {
+                    ++count;
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        if (count == 0)
+            std::printf("0\n");
+        else
+            std::printf("%d pixels, within %d,%d %dx%d\n", count, box.x(), box.y(), box.width(),
+                        box.height());
+        return 0;
     }
     std::fprintf(stderr, "xwdtool: unknown mode %s\n", argv[1]);
     return 2;
