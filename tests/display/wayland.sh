@@ -53,13 +53,13 @@ shot
 # shows no focus mark. The picture is taken once it stays the same.
 xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ {print $4}')"
 place Form1
-window=(0 0 "$pw" "$ph")
+whole=(0 0 "$pw" "$ph")
 for i in $(seq 50); do
     sleep 0.1
     shot
     "$xwdtool" png "$work/shot.xwd" "$work/x11.png" "$gx" "$gy" "$pw" "$ph"
     [ -f "$work/x11.before.png" ] \
-        && [ "$("$xwdtool" diff "$work/x11.png" "$work/x11.before.png" "${window[@]}")" = 0 ] && break
+        && [ "$("$xwdtool" diff "$work/x11.png" "$work/x11.before.png" "${whole[@]}")" = 0 ] && break
     mv "$work/x11.png" "$work/x11.before.png"
 done
 [ -f "$work/x11.png" ] || fail "the window on X11 did not settle"
@@ -86,10 +86,10 @@ regions+=("the answer buttons" "$px" "$py" "$pw" "$ph")
 bounds lblmessage
 regions+=("the message line" "$px" "$py" "$pw" "$ph")
 bounds Frame2
-regions+=("the scores" "$px" "$py" "$pw" "$ph" "the whole window" "${window[@]}")
+regions+=("the scores" "$px" "$py" "$pw" "$ph" "the whole window" "${whole[@]}")
 for i in $(seq 100); do
     sway_shot "$work/wayland.png"
-    [ "$("$xwdtool" diff "$work/wayland.png" "$work/x11.png" "${window[@]}")" = 0 ] && break
+    [ "$("$xwdtool" diff "$work/wayland.png" "$work/x11.png" "${whole[@]}")" = 0 ] && break
     sleep 0.05
 done
 differ=""
