@@ -117,26 +117,24 @@ bool Button::event(QEvent *event)
 // key repeats. Return and Enter are passed on as Space, so they behave the same in every way.
 void Button::keyPressEvent(QKeyEvent *event)
 {
-    if (pressesLikeSpace(event)) {
-        QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), u" "_s,
-                        event->isAutoRepeat(), ushort(event->count()));
-        QPushButton::keyPressEvent(&space);
-        event->setAccepted(space.isAccepted());
-    } else {
-        QPushButton::keyPressEvent(event);
-    }
+    asSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
 }
 
 void Button::keyReleaseEvent(QKeyEvent *event)
 {
-    if (pressesLikeSpace(event)) {
-        QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), u" "_s,
-                        event->isAutoRepeat(), ushort(event->count()));
-        QPushButton::keyReleaseEvent(&space);
-        event->setAccepted(space.isAccepted());
-    } else {
-        QPushButton::keyReleaseEvent(event);
+    asSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
+}
+
+void Button::asSpace(QKeyEvent *event, const std::function<void(QKeyEvent *)> &handle)
+{
+    if (!pressesLikeSpace(event)) {
+        handle(event);
+        return;
     }
+    QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), u" "_s,
+                    event->isAutoRepeat(), ushort(event->count()));
+    handle(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 void Button::paintEvent(QPaintEvent *event)

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 class QPainter;
 
 // A push button in the graphical style: its face is painted flat in its own colour, with a thin
@@ -39,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Hands `event` to `handle`, as the same event of Space where it is of Return or Enter.
+    static void asSpace(QKeyEvent *event, const std::function<void(QKeyEvent *)> &handle);
     void paintFace(QPainter &p, const QString &shown);
     // The caption as painted: the same, or with a name isolated in it.
     QString shownText() const;
