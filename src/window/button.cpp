@@ -8,8 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -22,27 +20,16 @@ constexpr QColor disabledText(128, 128, 128);
 constexpr int border = 2;
 constexpr int focusWidth = 2;
 
-// Relative luminance as WCAG defines it, for the contrast of the focus ring.
-double luminance(const QColor &colour)
-{
-    auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-           + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// No one colour stands out on yellow and on blue alike: black does on every face but blue,
-// white on blue.
+// No one colour stands out on yellow and on blue alike: the ring is black on a light face and
+// white on a dark one. Light or dark by WCAG's relative luminance, its sRGB curve taken as a
+// square: near where black and white stand out alike, either stands out by over 4:1, so the
+// rougher curve picks well enough, and spares the power function of the exact one.
 QColor focusInk(const QColor &face)
 {
-    return contrast(face, Colour::ink) >= contrast(face, highlight) ? Colour::ink : highlight;
+    const auto linear = [](float c) { return c * c; };
+    const float luminance = 0.2126f * linear(face.redF()) + 0.7152f * linear(face.greenF())
+                            + 0.0722f * linear(face.blueF());
+    return luminance > 0.179f ? Colour::ink : highlight;
 }
 
 QString escapedMnemonics(QString text)

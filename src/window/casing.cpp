@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -41,15 +42,26 @@ bool isCaseIgnorable(char32_t c)
     }
 }
 
+// Plain ASCII maps alike in every language but those with a dotless i: there Qt's own
+// tables serve, and ICU's, with their memory, are not loaded for it.
+bool mapsAlikeEverywhere(const QString &text)
+{
+    const QLocale::Language language = QLocale().language();
+    return language != QLocale::Turkish && language != QLocale::Azerbaijani
+           && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 QString upper(const QString &text)
 {
-    return QLocale().toUpper(text);
+    return mapsAlikeEverywhere(text) ? text.toUpper() : QLocale().toUpper(text);
 }
 
 QString lower(const QString &text)
 {
+    if (mapsAlikeEverywhere(text))
+        return text.toLower();
     return QLocale().toLower(toolkitHasFinalSigma() ? text : withFinalSigmas(text));
 }
 

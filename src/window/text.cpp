@@ -15,8 +15,41 @@ constexpr char16_t paragraphSeparator = u'\u2029';
 constexpr char16_t lineSeparator = u'\u2028';
 } // namespace
 
+namespace {
+
+// Whether the name holds a character that could move in a left-to-right sentence: a
+// right-to-left letter or number, a direction control, or a paragraph separator.
+bool canReorder(QStringView name)
+{
+    for (const char32_t c : name.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirNSM:
+        case QChar::DirBN:
+        case QChar::DirS:
+        case QChar::DirWS:
+        case QChar::DirON:
+            continue;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QString isolated(QStringView name)
 {
+    // Left-to-right letters, European digits and neutrals read the same in the program's
+    // sentence isolated or not; shown as they stand, they need no font for the isolate marks.
+    if (!canReorder(name))
+        return name.toString();
+
     QString shown;
     shown.reserve(name.size() + 2);
     shown += firstStrongIsolate;

@@ -9,7 +9,8 @@ class QRect;
 // A captain's name as it is shown inside one of the program's own sentences: an isolated run
 // (FSI ... PDI), so that a Hebrew or Arabic name reads in its own direction and nothing typed in
 // a name can reorder the words around it. A name may close isolates it never opened, or end
-// the paragraph, and so escape: those characters are made harmless here.
+// the paragraph, and so escape: those characters are made harmless here. A name that reads
+// left to right, with nothing in it that could move, is shown as it stands.
 QString isolated(QStringView name);
 
 // Draws `text` word-wrapped and centred across `area` with the painter's font and pen, left to
