@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "platform/platform.h"
 #include "scoreboard/scoreboard.h"
 #include "window/form1.h"
 
@@ -32,6 +33,7 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 int main(int argc, char *argv[])
 {
+    platform::prepareApplication();
     qtHandler = qInstallMessageHandler(startupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

@@ -1,6 +1,8 @@
 // Hostile and unusual captains' names, each entered through the real prompt.
 #include "game.h"
 
+#include "platform/platform.h"
+
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -149,5 +151,13 @@ void TestNames::hostileNames()
     QCOMPARE(faces(window), u"yyyyyyywbyyyyyyyyyyyyyyyy"_s);
 }
 
-QTEST_MAIN(TestNames)
+// The names are drawn with the font engine that the program itself chooses.
+int main(int argc, char *argv[])
+{
+    platform::prepareApplication();
+    QApplication app(argc, argv);
+    TestNames test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_names.moc"
