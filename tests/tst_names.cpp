@@ -27,6 +27,10 @@ QList<QRect> geometries(const Form1 &window)
 class TestNames : public QObject
 {
     Q_OBJECT
+public:
+    // The names are drawn with the font engine that the program itself chooses.
+    static void initMain() { platform::prepareApplication(); }
+
 private Q_SLOTS:
     void initTestCase();
     void hostileNames_data();
@@ -151,13 +155,5 @@ void TestNames::hostileNames()
     QCOMPARE(faces(window), u"yyyyyyywbyyyyyyyyyyyyyyyy"_s);
 }
 
-// The names are drawn with the font engine that the program itself chooses.
-int main(int argc, char *argv[])
-{
-    platform::prepareApplication();
-    QApplication app(argc, argv);
-    TestNames test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestNames)
 #include "tst_names.moc"

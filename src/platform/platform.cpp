@@ -1,6 +1,6 @@
 #include "platform.h"
 
-#include <QtGlobal>
+#include <QByteArray>
 
 void platform::prepareApplication()
 {
@@ -8,6 +8,6 @@ void platform::prepareApplication()
     // Qt 6.4 draws text with GDI by default, and GDI's engine crashed on a captain's name of
     // emoji; DirectWrite, the engine Windows itself now uses, draws it.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=directwrite"));
 #endif
 }

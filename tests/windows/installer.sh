@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer as an administrator uses it, in a fresh Wine prefix: its size, a silent
-# install, then the Start-menu shortcut, the uninstall entry and the installed files checked;
+# install, then the installed files, the program's resources, the Start-menu shortcut and the
+# uninstall entry checked;
 # the program started from the shortcut, loading exactly the DLLs it ships; a silent uninstall
 # that leaves no file and no registry key behind.
 # Usage: installer.sh INSTALLER ZIP VERSION XWDTOOL
@@ -36,6 +37,22 @@ for file in LICENSE.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/SOURCE.txt lic
 done
 echo "ok: $(wc -l <"$work/installed") files installed, as in the zip"
 
+# The program: a GUI program (no console window), with its version resource and its icon.
+exe=$folder/kestrelix.exe
+x86_64-w64-mingw32-objdump -p "$exe" >"$work/headers"
+grep -q '^Subsystem.*(Windows GUI)' "$work/headers" || fail "kestrelix.exe is not a GUI program"
+strings -el "$exe" >"$work/strings"
+for pair in "ProductName=Kestrelix" "ProductVersion=$version" "FileVersion=$version" \
+    "CompanyName=The Kestrelix developers"; do
+    grep -A1 -x "${pair%%=*}" "$work/strings" | grep -qxF "${pair#*=}" \
+        || fail "kestrelix.exe's version resource lacks ${pair%%=*} ${pair#*=}"
+done
+grep -A1 -x LegalCopyright "$work/strings" | grep -q 'MIT' || fail "kestrelix.exe's copyright names no MIT licence"
+wrestool -x -t14 "$exe" >"$work/icon.ico" 2>/dev/null || fail "kestrelix.exe has no icon"
+sizes=$(icotool -l "$work/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
+[ "$sizes" = "16 20 24 32 40 48 64 128 256 " ] || fail "kestrelix.exe's icon has the sizes $sizes"
+echo "ok: a GUI program, version $version, icon of ${sizes% } pixels"
+
 link=$(unix_path "$shortcut")
 [ -f "$link" ] || fail "no Start-menu shortcut at $shortcut"
 strings -el "$link" | grep -qiF "$installed\\kestrelix.exe" || fail "the shortcut does not start $installed\\kestrelix.exe"
@@ -65,19 +82,23 @@ wait_exit 5
 [ "$status" -eq 0 ] || fail "the program from the shortcut ended with status $status"
 # Wine writes each path with doubled backslashes.
 loaded=$(grep -o 'Loaded L"[^"]*"' "$work/out.log" | sed 's/^Loaded L"//; s/"$//; s/\\\\/\\/g' | sort -u)
-ours=$(grep -iF "$installed\\" <<<"$loaded" | sed "s|^.*Kestrelix\\\\||I; s|\\\\|/|g" | sort -f)
+ours=$(grep -iF "$installed\\" <<<"$loaded" | grep -i '\.dll$' | sed "s|^.*Kestrelix\\\\||I; s|\\\\|/|g" | sort -f)
 shipped=$(cd "$folder" && find . -iname '*.dll' | sed 's|^\./||' | sort -f)
 [ "$ours" = "$shipped" ] || fail "loaded DLLs of the install: $(echo $ours); shipped: $(echo $shipped)"
 others=$(grep -viF "$installed\\" <<<"$loaded" | grep -viE '^C:\\windows\\' || true)
 [ -z "$others" ] || fail "DLLs loaded from outside Windows and the install: $others"
 echo "ok: the program loads exactly the $(wc -w <<<"$shipped") DLLs it ships"
 
-# The uninstaller copies itself away to delete the folder, so wait for its copy too.
+# The uninstaller runs from a copy of itself in Temp, which goes at the next restart: so wait
+# for the copy, then restart this Windows. Wine then deletes the copy but not its empty folder.
 status=0
 wine "$installed\\uninstall.exe" /S >"$work/uninstall.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the silent uninstall ended with status $status: $(cat "$work/uninstall.log")"
 wineserver --wait
-files_before | diff "$work/before" - >"$work/diff" || fail "files left after the uninstall: $(cat "$work/diff")"
+wineboot --restart >/dev/null 2>&1
+wineserver --wait
+files_before | grep -vE '^\./users/[^/]+/Temp/~nsu[0-9]*\.tmp$' | diff "$work/before" - >"$work/diff" \
+    || fail "files left after the uninstall: $(cat "$work/diff")"
 [ -z "$(reg_value DisplayName)" ] || fail "the uninstall entry is still there"
 ! grep -il kestrelix "$WINEPREFIX"/*.reg || fail "the registry still names Kestrelix: $(grep -i kestrelix "$WINEPREFIX"/*.reg)"
 echo "ok: a silent uninstall left no file and no registry key"

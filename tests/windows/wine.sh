@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CTest's emulator for the Windows build: runs a test program under Wine in the given prefix,
-# made on first use. Usage: wine.sh PREFIX PROGRAM [ARGUMENTS...]
+# made on first use, finding DLLs in the folders of DLL_PATH (Unix folders, colon-separated).
+# Usage: wine.sh PREFIX DLL_PATH PROGRAM [ARGUMENTS...]
 # With KESTRELIX_WINE_DISPLAY=1 it runs the program on Qt's windows platform instead, on an Xvfb
 # of its own under openbox (Wine's windows get the keyboard focus only from a window manager),
 # in a prefix of its own: two displays sharing a prefix lose typed keys.
@@ -9,8 +10,8 @@
 # QT_*: so CTest's settings go across renamed. Qt Test logs to the debugger unless told to use
 # stderr, and Qt's offscreen platform on Windows finds fonts only in QT_QPA_FONTDIR.
 set -euo pipefail
-prefix=$1
-shift
+prefix=$1 dll_path=$2
+shift 2
 
 display=${KESTRELIX_WINE_DISPLAY:-}
 if [ -n "$display" ]; then
@@ -28,6 +29,10 @@ if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
     export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-Z:/usr/share/fonts/truetype/liberation}
 fi
 export QT_FORCE_STDERR_LOGGING=1
+WINEPATH=
+IFS=: read -ra dirs <<<"$dll_path"
+for dir in "${dirs[@]}"; do WINEPATH+="Z:${dir//\//\\};"; done
+export WINEPATH
 for name in $(compgen -e); do
     case $name in QT_*) export "WINE$name=${!name}" ;; esac
 done
