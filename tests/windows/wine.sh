@@ -4,7 +4,8 @@
 # Usage: wine.sh PREFIX DLL_PATH PROGRAM [ARGUMENTS...]
 # With KESTRELIX_WINE_DISPLAY=1 it runs the program on Qt's windows platform instead, on an Xvfb
 # of its own under openbox (Wine's windows get the keyboard focus only from a window manager),
-# in a prefix of its own: two displays sharing a prefix lose typed keys.
+# in a prefix of its own (two displays sharing a prefix lose typed keys), with the font file
+# KESTRELIX_WINE_FONT, if set, in the prefix's Fonts folder.
 #
 # Wine hands a program no QT_* variable of the Unix environment, but does hand it WINEQT_* as
 # QT_*: so CTest's settings go across renamed. Qt Test logs to the debugger unless told to use
@@ -39,6 +40,7 @@ done
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init && wineserver --wait; } >/dev/null 2>&1'
+[ -n "$display" ] && [ -n "${KESTRELIX_WINE_FONT:-}" ] && cp "$KESTRELIX_WINE_FONT" "$WINEPREFIX/drive_c/windows/Fonts/"
 if [ -z "$display" ]; then
     exec wine "$@"
 fi
