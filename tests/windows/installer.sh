@@ -76,8 +76,8 @@ WINEDEBUG=+loaddll start_wine start /wait "$shortcut"
 answer_prompt "kim"
 answer_prompt "lou"
 wait_for_game
-expect "open tile 7" 405 173 255,255,0
-click 80 188 # Quit
+expect "open tile 7" ${at[tile7_face]} 255,255,0
+click ${at[quit]}
 wait_exit 5
 [ "$status" -eq 0 ] || fail "the program from the shortcut ended with status $status"
 # Wine writes each path with doubled backslashes.

@@ -10,6 +10,17 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEQT_QPA_PLATFORM
 
+# Points of the game window's client area, in pixels, where the tests click and look: the same
+# points as display/session.sh's, kept here in one place for both Windows tests.
+declare -A at=(
+    [tile7]="432 200" [tile7_face]="405 173" [tile15]="560 72" [tile15_face]="533 45"
+    [white_answer]="192 140" [blue_answer]="192 188" [answer_face]="192 123"
+    [blue_plus]="220 368" [reset_board]="80 140" [quit]="80 188"
+    [top_bar]="500 20" [left_bar]="300 200" [message_face]="10 442"
+)
+message_box="9 441 711 47" blue_answer_box="136 168 113 41"
+blue_score_box="153 273 87 71" white_score_box="25 273 87 71"
+
 # Wine's Windows paths, and where they are on this side.
 installed='C:\Program Files\Kestrelix'
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kestrelix.lnk'

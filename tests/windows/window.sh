@@ -7,15 +7,6 @@ set -euo pipefail
 installer=$1 xwdtool=$2
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# Points of the game window's client area, in pixels: where to click, and where to look.
-declare -A at=(
-    [tile7]="432 200" [tile7_face]="405 173" [tile15]="560 72" [tile15_face]="533 45"
-    [white_answer]="192 140" [blue_answer]="192 188" [answer_face]="192 123"
-    [blue_plus]="220 368" [reset_board]="80 140" [quit]="80 188"
-    [top_bar]="500 20" [left_bar]="300 200" [message_face]="10 442"
-)
-message_box="9 441 711 47" blue_answer_box="136 168 113 41"
-blue_score_box="153 273 87 71" white_score_box="25 273 87 71"
 yellow=255,255,0 red=255,0,0 blue=0,0,255 white=255,255,255 panel=255,224,192 black=0,0,0
 
 start_xvfb
