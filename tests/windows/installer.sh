@@ -5,6 +5,7 @@
 # the program started from the shortcut, loading exactly the DLLs it ships; a silent uninstall
 # that leaves no file and no registry key behind.
 # Usage: installer.sh INSTALLER ZIP VERSION XWDTOOL
+# shellcheck disable=SC2086 # the points of lib.sh are split into their numbers on purpose
 set -euo pipefail
 installer=$1 zip=$2 version=$3 xwdtool=$4
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -84,7 +85,7 @@ wait_exit 5
 loaded=$(grep -o 'Loaded L"[^"]*"' "$work/out.log" | sed 's/^Loaded L"//; s/"$//; s/\\\\/\\/g' | sort -u)
 ours=$(grep -iF "$installed\\" <<<"$loaded" | grep -i '\.dll$' | sed "s|^.*Kestrelix\\\\||I; s|\\\\|/|g" | sort -f)
 shipped=$(cd "$folder" && find . -iname '*.dll' | sed 's|^\./||' | sort -f)
-[ "$ours" = "$shipped" ] || fail "loaded DLLs of the install: $(echo $ours); shipped: $(echo $shipped)"
+[ "$ours" = "$shipped" ] || fail "loaded DLLs of the install: $(tr '\n' ' ' <<<"$ours"); shipped: $(tr '\n' ' ' <<<"$shipped")"
 others=$(grep -viF "$installed\\" <<<"$loaded" | grep -viE '^C:\\windows\\' || true)
 [ -z "$others" ] || fail "DLLs loaded from outside Windows and the install: $others"
 echo "ok: the program loads exactly the $(wc -w <<<"$shipped") DLLs it ships"

@@ -1,6 +1,6 @@
 # Helpers for the Windows program on Wine, on a real X server: display/lib.sh's, and a fresh Wine
 # prefix with the installer's work in it. Needs wine, and what display/lib.sh needs.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # its names are for the scripts that source it
 
 source "$(dirname "${BASH_SOURCE[0]}")/../display/lib.sh"
 

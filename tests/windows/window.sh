@@ -3,6 +3,7 @@
 # started on Xvfb under openbox with Qt's windows platform, both prompts answered by typing, a
 # round played with real pointer clicks and checked on screenshots, then Quit, and closing the
 # window from the window manager. Usage: window.sh INSTALLER XWDTOOL
+# shellcheck disable=SC2086 # the points and boxes of lib.sh are split into their numbers on purpose
 set -euo pipefail
 installer=$1 xwdtool=$2
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
