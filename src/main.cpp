@@ -1,5 +1,6 @@
 #include "board/board.h"
 #include "display.h"
+#include "platform/platform.h"
 #include "scoreboard/scoreboard.h"
 #include "window/form1.h"
 
@@ -9,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    platform::prepareApplication();
     display::explainFailure();
     QApplication app(argc, argv);
     display::opened();

@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "platform/platform.h"
+
 #include <QFontInfo>
 #include <QGroupBox>
 
@@ -46,6 +48,10 @@ struct Picture
 class TestLayout : public QObject
 {
     Q_OBJECT
+public:
+    // The window is drawn with the fonts and font engine that the program itself chooses.
+    static void initMain() { platform::prepareApplication(); }
+
 private Q_SLOTS:
     void geometry_data();
     void geometry();
@@ -127,7 +133,8 @@ void TestLayout::fonts_data()
 
     const QStringList arial{u"Arial"_s, u"Liberation Sans"_s};
     const QStringList courier{u"Courier New"_s, u"Liberation Mono"_s};
-    const QStringList sansSerif{u"MS Sans Serif"_s, u"Liberation Sans"_s};
+    const QStringList sansSerif{u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s,
+                                u"Liberation Sans"_s};
     QTest::newRow("window") << u"Form1"_s << sansSerif << 11 << false;
     QTest::newRow("Frame1") << u"Frame1"_s << sansSerif << 11 << false;
     QTest::newRow("Label1") << u"Label1"_s << arial << 35 << true;

@@ -2,8 +2,10 @@
 #include "game.h"
 #include "prompts.h"
 
-#include <QKeySequence>
+#include "platform/platform.h"
+
 #include <QGlyphRun>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -154,6 +156,10 @@ private:
 class TestNames : public QObject
 {
     Q_OBJECT
+public:
+    // The names are drawn with the font engine that the program itself chooses.
+    static void initMain() { platform::prepareApplication(); }
+
 private Q_SLOTS:
     void hostileNames_data();
     void hostileNames();

@@ -9,12 +9,25 @@
 
 #include <random>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// The process's resident memory, or -1 where it cannot be read.
 qint64 residentKiB()
 {
+#ifdef Q_OS_WIN
+    // Windows' own counter of it; /proc exists under Wine only by accident.
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return qint64(counters.WorkingSetSize / 1024);
+#else
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -22,6 +35,7 @@ qint64 residentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     return -1;
+#endif
 }
 
 struct Session

@@ -54,21 +54,30 @@ QString family(Face face)
 {
     struct Choice
     {
-        const char16_t *face, *standIn;
+        const char16_t *face, *standIn, *twin = nullptr;
     };
     // MS Sans Serif is a bitmap face of about Arial's width: Liberation Sans, not a wider sans.
-    static constexpr Choice choices[] = {{u"Arial", u"Liberation Sans"},
-                                         {u"Courier New", u"Liberation Mono"},
-                                         {u"MS Sans Serif", u"Liberation Sans"}};
+    // DirectWrite lists no bitmap faces; Windows has the same design and metrics in TrueType as
+    // Microsoft Sans Serif, its twin.
+    static constexpr Choice choices[] = {
+        {u"Arial", u"Liberation Sans"},
+        {u"Courier New", u"Liberation Mono"},
+        {u"MS Sans Serif", u"Liberation Sans", u"Microsoft Sans Serif"},
+    };
     static const auto resolved = [] {
         // QFontDatabase::hasFamily() would ask fontconfig for aliases: the list is enough.
         const QStringList installed = QFontDatabase::families();
         std::array<QString, std::size(choices)> out;
         for (size_t i = 0; i < out.size(); ++i) {
-            const QString wanted = QString::fromUtf16(choices[i].face);
-            const QString standIn = QString::fromUtf16(choices[i].standIn);
-            out[i] = installed.contains(wanted) || !installed.contains(standIn) ? wanted
-                                                                                : standIn;
+            const Choice &choice = choices[i];
+            const char16_t *chosen = choice.face;
+            for (const char16_t *name : {choice.face, choice.twin, choice.standIn}) {
+                if (name && installed.contains(QString::fromUtf16(name))) {
+                    chosen = name;
+                    break;
+                }
+            }
+            out[i] = QString::fromUtf16(chosen);
         }
         return out;
     }();
