@@ -17,6 +17,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Whether `name` holds only characters that keep their place in a left-to-right sentence: then
+// the name shows the same, isolated or not.
+bool keepsItsPlace(const QString &name)
+{
+    const QList<uint> chars = name.toUcs4();
+    return std::all_of(chars.begin(), chars.end(), [](uint c) {
+        switch (QChar::direction(char32_t(c))) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirB:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            return true;
+        }
+    });
+}
+
 // Whether every glyph of `text` comes from `font` itself, none from a fallback font.
 bool inFont(const QFont &font, const QString &text)
 {
@@ -255,10 +282,11 @@ void TestNames::hostileNames()
     QVERIFY(QKeySequence::mnemonic(window.cmdwhiteanswer->text()).isEmpty());
     QVERIFY(QKeySequence::mnemonic(window.cmdblueanswer->text()).isEmpty());
 
-    // Painted as literal text, where the name is in the controls' own fonts: a name in another
-    // script keeps the font's baseline, which drawText does not, and nameReadsInItsOwnDirection
-    // places it.
-    const bool literal = inFont(window.cmdwhiteanswer->font(), name)
+    // Painted as literal text, where the name is in the controls' own fonts and keeps its place
+    // in the sentence: a name in another script keeps the font's baseline, which drawText does
+    // not, a name that reads right to left is isolated, and nameReadsInItsOwnDirection places
+    // both.
+    const bool literal = keepsItsPlace(name) && inFont(window.cmdwhiteanswer->font(), name)
                          && inFont(window.lblmessage->font(), name);
     QTest::mouseClick(window.cmdletter[7], Qt::LeftButton); // the answers enabled
     for (Button *answer : {window.cmdwhiteanswer, window.cmdblueanswer}) {

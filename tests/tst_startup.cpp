@@ -79,12 +79,16 @@ void TestStartup::displayNames_data()
                                      << u"Istanbul"_s;
     QTest::newRow("en_US, dotless i") << u"en_US"_s << u"\u0131\u015F\u0131k"_s
                                       << u"I\u015EIK"_s << u"I\u015Fik"_s;
+    // Where Qt maps case without ICU, as the Qt built for Windows does, no language's tailoring
+    // is offered: there these rows are left out (tests/CMakeLists.txt).
+#ifndef KESTRELIX_CASE_UNTAILORED
     QTest::newRow("tr_TR, istanbul") << u"tr_TR"_s << u"istanbul"_s << u"\u0130STANBUL"_s
                                      << u"\u0130stanbul"_s;
     QTest::newRow("tr_TR, dotless i") << u"tr_TR"_s << u"\u0131\u015F\u0131k"_s
                                       << u"I\u015EIK"_s << u"I\u015F\u0131k"_s;
     QTest::newRow("tr_TR, dotted capital inside") << u"tr_TR"_s << u"ali\u0130"_s
                                                   << u"AL\u0130\u0130"_s << u"Alii"_s;
+#endif
     QTest::newRow("tr_TR, greek final sigma") << u"tr_TR"_s << u"\u03BF\u03C2"_s
                                               << u"\u039F\u03A3"_s << u"\u039F\u03C2"_s;
 }

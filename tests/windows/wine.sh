@@ -25,10 +25,12 @@ fi
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko install dialogs, and no menu entries of the test's Wine on the desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
+case ${QT_QPA_PLATFORM:-} in
+offscreen*) # also with its options
     unset DISPLAY WAYLAND_DISPLAY # no window of an offscreen test on the caller's desktop
     export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-Z:/usr/share/fonts/truetype/liberation}
-fi
+    ;;
+esac
 export QT_FORCE_STDERR_LOGGING=1
 WINEPATH=
 IFS=: read -ra dirs <<<"$dll_path"
