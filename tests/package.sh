@@ -65,12 +65,7 @@ command=$(command -v "${exec_line%% *}") || fail "the entry's command '$exec_lin
 
 start_xvfb
 start_app "$command"
-answer_prompt "kim"
-answer_prompt "lou"
-wait_for_game
-expect_face cmdletter7 yellow
-click_on cmdquit
-wait_exit 5
+answer_and_quit
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
 
 # And as GNOME's menu starts it: GLib's launcher reads the entry itself.

@@ -12,11 +12,7 @@ start_app "$app"
 answer_prompt "kim"
 answer_prompt "lou"
 wait_for_game
-for i in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game" ] && break
-    sleep 0.05
-done
-[ "$(xdotool getwindowfocus)" = "$game" ] || fail "the game window never became active"
+expect_active
 
 keys() { xdotool key --clearmodifiers --delay 15 "$@"; }
 # tabs N: N presses of Tab.

@@ -207,6 +207,48 @@ changed_ink() {
     fail "the text of $1 did not change $3"
 }
 
+# Waits up to 5 s for the game window to have the keyboard focus, as it takes it by itself.
+expect_active() {
+    local i
+    for i in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game" ] && return 0
+        sleep 0.05
+    done
+    fail "the game window never became active"
+}
+
+# The game window as it first shows: an open tile, the bars along the top and the left of the
+# board with its outline, the message line's white and an answer button's face. Sets
+# message_ink to the ink of the message line, which must show text.
+expect_first_look() {
+    expect_face cmdletter7 yellow
+    expect_middle Shape6 blue # the bar along the top of the board
+    expect_middle Shape1 white # the bar along its left
+    expect_left_edge Shape1 black # the board's outline
+    expect_inside lblmessage white
+    expect_face cmdwhiteanswer panel
+    shot
+    message_ink=$(ink lblmessage)
+    [ "$message_ink" -gt 0 ] || fail "the message line shows no text"
+}
+
+# step_message WHEN: the message line must now show other text than message_ink, and some.
+step_message() {
+    message_ink=$(changed_ink lblmessage "$message_ink" "after $1")
+    [ "$message_ink" -gt 0 ] || fail "the message line shows no text after $1"
+}
+
+# Answers both prompts, waits for the game window with an open tile, then clicks Quit and
+# waits up to 5 s for the end; sets status.
+answer_and_quit() {
+    answer_prompt "kim"
+    answer_prompt "lou"
+    wait_for_game
+    expect_face cmdletter7 yellow
+    click_on cmdquit
+    wait_exit 5
+}
+
 # click_on NAME: a real left click in the middle of a control.
 click_on() {
     place "$1"

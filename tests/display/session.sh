@@ -18,26 +18,9 @@ wait_for_game
 echo "game window $game at $gx,$gy"
 
 # Nothing clicked: the window took the focus by itself.
-for i in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game" ] && break
-    sleep 0.05
-done
-[ "$(xdotool getwindowfocus)" = "$game" ] || fail "the game window never became active"
+expect_active
 
-expect_face cmdletter7 yellow
-expect_middle Shape6 blue # the bar along the top of the board
-expect_middle Shape1 white # the bar along its left
-expect_left_edge Shape1 black # the board's outline
-expect_inside lblmessage white
-expect_face cmdwhiteanswer panel
-shot
-message_ink=$(ink lblmessage)
-[ "$message_ink" -gt 0 ] || fail "the message line shows no text"
-
-step_message() { # the message line must now show different text
-    message_ink=$(changed_ink lblmessage "$message_ink" "after $1")
-    [ "$message_ink" -gt 0 ] || fail "the message line shows no text after $1"
-}
+expect_first_look
 
 click_on cmdletter7
 expect_face cmdletter7 red

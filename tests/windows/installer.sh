@@ -73,12 +73,7 @@ echo "ok: shortcut and uninstall entry"
 
 # Started from the shortcut, as from the Start menu, with Wine noting every DLL it loads.
 WINEDEBUG=+loaddll start_wine start /wait "$shortcut"
-answer_prompt "kim"
-answer_prompt "lou"
-wait_for_game
-expect_face cmdletter7 yellow
-click_on cmdquit
-wait_exit 5
+answer_and_quit
 [ "$status" -eq 0 ] || fail "the program from the shortcut ended with status $status"
 # Wine writes each path with doubled backslashes.
 loaded=$(grep -o 'Loaded L"[^"]*"' "$work/out.log" | sed 's/^Loaded L"//; s/"$//; s/\\\\/\\/g' | sort -u)

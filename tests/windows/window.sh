@@ -29,19 +29,8 @@ answer_prompt "sam"
 wait_for_game
 echo "game window $game at $gx,$gy"
 
-expect_face cmdletter7 yellow
-expect_middle Shape6 blue # the bar along the top of the board
-expect_middle Shape1 white # the bar along its left
-expect_inside lblmessage white
-expect_face cmdwhiteanswer panel
-shot
-message_ink=$(ink lblmessage)
+expect_first_look
 answer_ink=$(ink cmdblueanswer)
-[ "$message_ink" -gt 0 ] || fail "the message line shows no text"
-step_message() { # the message line must now show different text
-    message_ink=$(changed_ink lblmessage "$message_ink" "after $1")
-    [ "$message_ink" -gt 0 ] || fail "the message line shows no text after $1"
-}
 
 click_on cmdletter7
 expect_face cmdletter7 red
