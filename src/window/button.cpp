@@ -68,15 +68,9 @@ void Button::setCaption(const QString &caption)
 
 void Button::setCaption(const QString &before, const QString &name, const QString &after)
 {
-    m_written = escapedMnemonics(before + name + after);
-    m_shown = before + isolated(name) + after;
-    setText(m_written);
+    m_sentence = Sentence(before, name, after);
+    setText(escapedMnemonics(m_sentence.written));
     update(); // the same words with another name in them: QAbstractButton sees no change
-}
-
-QString Button::shownText() const
-{
-    return text() == m_written ? m_shown : caption();
 }
 
 QColor Button::face() const
@@ -130,7 +124,7 @@ void Button::paintEvent(QPaintEvent *event)
     const int flags = int(isDown()) | int(isEnabled()) << 1 | int(hasFocus()) << 2
                       | int(m_centring) << 3;
     const char16_t state[] = {u'B', char16_t(rgb >> 16), char16_t(rgb & 0xffff), char16_t(flags)};
-    const QString shown = shownText();
+    const QString shown = m_sentence.shownFor(caption());
     m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), shown,
                   [this, &shown](QPainter &p) { paintFace(p, shown); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "look.h"
+#include "text.h"
 
 #include <QPushButton>
 
@@ -44,8 +45,6 @@ private:
     // Hands `event` to `handle`, as the same event of Space where it is of Return or Enter.
     static void asSpace(QKeyEvent *event, const std::function<void(QKeyEvent *)> &handle);
     void paintFace(QPainter &p, const QString &shown);
-    // The caption as painted: the same, or with a name isolated in it.
-    QString shownText() const;
 
     // Ink centring puts a single large letter in the middle of the face by its glyph, not by
     // the font's line box, whose descent would push it upwards.
@@ -53,8 +52,6 @@ private:
     // Kept here, not in the palette: a board reset recolours 25 tiles, and a palette change
     // costs each of them a round of events.
     QColor m_face;
-    // Set by the three-part setCaption: text() as it then was, and what is painted for it.
-    QString m_written;
-    QString m_shown;
+    Sentence m_sentence; // the last one set, painted while it is the caption
     LookCache m_looks;
 };

@@ -14,16 +14,9 @@ Label::Label(QWidget *parent)
 
 void Label::setSentence(const QString &before, const QString &name, const QString &after)
 {
-    m_written = before + name + after;
-    m_shown = before + isolated(name) + after;
-    setText(m_written);
+    m_sentence = Sentence(before, name, after);
+    setText(m_sentence.written);
     update(); // the same words with another name in them: QLabel sees no change
-}
-
-QString Label::shownText() const
-{
-    const QString written = text();
-    return written == m_written ? m_shown : written;
 }
 
 bool Label::event(QEvent *event)
@@ -47,7 +40,7 @@ void Label::paintEvent(QPaintEvent *event)
                               char16_t(lineWidth()),
                               char16_t(alignment() | (wordWrap() ? Qt::TextWordWrap : 0)),
                               char16_t(margin() << 1 | int(isEnabled()))};
-    const QString shown = shownText();
+    const QString shown = m_sentence.shownFor(text());
     m_looks.paint(this, event->region(), QStringView(state, qsizetype(std::size(state))), shown,
                   [this, &shown](QPainter &p) { paintLook(p, shown); });
 }

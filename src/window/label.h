@@ -1,6 +1,7 @@
 #pragma once
 
 #include "look.h"
+#include "text.h"
 
 #include <QLabel>
 
@@ -22,11 +23,7 @@ protected:
 
 private:
     void paintLook(QPainter &p, const QString &shown);
-    // The text painted for text(): the same, or with a name isolated in it.
-    QString shownText() const;
 
-    // Set by setSentence: text() as it then was, and what is painted for it.
-    QString m_written;
-    QString m_shown;
+    Sentence m_sentence; // the last one set, painted while it is the text
     LookCache m_looks;
 };

@@ -13,9 +13,6 @@ constexpr char16_t rightToLeftIsolate = u'\u2067';
 constexpr char16_t popDirectionalIsolate = u'\u2069';
 constexpr char16_t paragraphSeparator = u'\u2029';
 constexpr char16_t lineSeparator = u'\u2028';
-} // namespace
-
-namespace {
 
 // Whether the name holds a character that could move in a left-to-right sentence: a
 // right-to-left letter or number, a direction control, or a paragraph separator.
